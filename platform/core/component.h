@@ -1,0 +1,90 @@
+// Component: a behaviour attached to a scene object.
+//
+// Lifecycle contract (every callback runs on the main thread, never re-entrantly
+// for the same component):
+//   onCreate      once, when the component exists and its scene fields are set. For a
+//                 scene load or a spawn it runs after every object of that batch exists
+//                 and every reference is resolved, in file order (parents before children).
+//                 Runs even if the object is inactive.
+//   onEnable      when the component becomes active and enabled (after onCreate, and on
+//                 every later re-activation).
+//   onStart       once, in step 2 of the first frame that sees the component active and
+//                 enabled; a component created during a frame starts in the next frame.
+//   onFixedUpdate every fixed step (0.02 s of scaled time); never while the time scale is 0.
+//   contacts      after each physics step, for active components only.
+//   onPress       when the primary pointer went down over a collider of the object.
+//   onUpdate      every frame, also while the time scale is 0.
+//   onLateUpdate  every frame after timed routines (cameras follow here).
+//   onDisable     when the component stops being active and enabled, and when its object
+//                 is destroyed (if it was enabled then).
+//   onDestroy     once, when its object is destroyed.
+// Inactive objects get no steps, contacts or presses. Timed routines stop when their
+// component is disabled or destroyed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/core/contacts.h"
+#include "platform/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  virtual void onCreate() {}
+  virtual void onEnable() {}
+  virtual void onStart() {}
+  virtual void onFixedUpdate() {}
+  virtual void onUpdate() {}
+  virtual void onLateUpdate() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+  virtual void onPress() {}
+
+  virtual void onCollisionEnter2D(const Contact2D&) {}
+  virtual void onCollisionExit2D(const Contact2D&) {}
+  virtual void onTriggerEnter2D(const Contact2D&) {}
+  virtual void onTriggerExit2D(const Contact2D&) {}
+  virtual void onCollisionEnter(const Contact3D&) {}
+  virtual void onTriggerEnter(const Contact3D&) {}
+
+  GameObject& gameObject() const { return *object_; }
+  World& world() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  bool started() const { return started_; }
+
+  // Starts a timed routine owned by this component; it runs synchronously up to its first
+  // wait and then resumes from step 6 of the frame once its scaled wait has run out.
+  void startRoutine(Routine routine);
+  void stopAllRoutines();
+
+  template <class T>
+  T* getComponent() const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool live_ = false;  // onEnable ran and onDisable has not since
+  std::size_t slot_ = 0;  // index in the world's component list
+  std::uint32_t routineCount_ = 0;
+};
+
+}  // namespace engine

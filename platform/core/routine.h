@@ -1,0 +1,79 @@
+// Timed routines as C++20 coroutines.
+//
+//   Routine Spin() {
+//     co_await WaitSeconds{5.0f};   // five seconds of scaled time
+//     ...
+//   }
+//   startRoutine(Spin());
+//
+// A routine belongs to the component that started it and is destroyed with it, so a
+// routine written as a member coroutine may use `this` freely.
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <utility>
+
+namespace engine {
+
+class Routine {
+ public:
+  struct promise_type {
+    double resumeAt = 0;     // scaled time at which the routine may go on
+    bool waitFrame = false;  // resume on the next frame whatever the time
+    Routine get_return_object() {
+      return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept { std::terminate(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle h) : handle_(h) {}
+  Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+  Routine& operator=(Routine&& o) noexcept {
+    if (this != &o) {
+      reset();
+      handle_ = std::exchange(o.handle_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { reset(); }
+
+  Handle release() { return std::exchange(handle_, {}); }
+  void reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+
+ private:
+  Handle handle_{};
+};
+
+// The scaled time now; set by the world each frame so a wait knows where it starts.
+double routineClock();
+
+// Waits a number of seconds of scaled game time (frozen while the time scale is 0).
+struct WaitSeconds {
+  float seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept {
+    h.promise().resumeAt = routineClock() + seconds;
+    h.promise().waitFrame = false;
+  }
+  void await_resume() const noexcept {}
+};
+
+// Waits until the next frame.
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept { h.promise().waitFrame = true; }
+  void await_resume() const noexcept {}
+};
+
+}  // namespace engine

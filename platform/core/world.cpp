@@ -1,0 +1,506 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+
+#include "platform/core/camera.h"
+
+namespace engine {
+
+namespace {
+double gRoutineClock = 0;
+constexpr double kStepEpsilon = 1e-9;
+}  // namespace
+
+double routineClock() { return gRoutineClock; }
+
+// Until a real service is set, nothing ever fills.
+class World::NoAds final : public AdService {
+ public:
+  void cache(std::string_view) override {}
+  bool hasCached(std::string_view) override { return false; }
+  void show(std::string_view) override {}
+};
+
+World::World() : fallbackAds_(std::make_unique<NoAds>()), ads_(fallbackAds_.get()) {}
+
+World::~World() {
+  inFrame_ = true;  // destruction below must not recurse into end-of-frame work
+  for (GameObject* r : std::vector<GameObject*>(roots_)) detachAndRetire(r);
+  retired_.clear();
+  for (auto& r : routines_)
+    if (r.handle) r.handle.destroy();
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::createObject(std::string name, GameObject* parent) {
+  std::uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  slot.object = std::make_unique<GameObject>(*this, ObjectHandle{index, slot.generation}, std::move(name));
+  GameObject* o = slot.object.get();
+  ++liveObjects_;
+  roots_.push_back(o);
+  if (parent) o->setParent(parent, false);
+  return o;
+}
+
+GameObject* World::resolve(ObjectHandle h) const {
+  if (!h || h.index >= slots_.size()) return nullptr;
+  const Slot& s = slots_[h.index];
+  return (s.generation == h.generation && s.object) ? s.object.get() : nullptr;
+}
+
+GameObject* World::findObject(std::string_view name) const {
+  // Scene order, parents before children, like a designer reads the hierarchy.
+  std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeSelf()) continue;
+    if (o->name() == name) return o;
+    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+  }
+  return nullptr;
+}
+
+GameObject* World::findPath(std::string_view path) const {
+  auto slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (GameObject* r : roots_) {
+    if (r->name() != first) continue;
+    if (slash == std::string_view::npos) return r;
+    if (GameObject* found = r->find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::findObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (GameObject* o : allObjects())
+    if (o->tag() == tag && o->activeInHierarchy()) out.push_back(o);
+  return out;
+}
+
+std::vector<GameObject*> World::allObjects() const {
+  std::vector<GameObject*> out;
+  out.reserve(liveObjects_);
+  std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    out.push_back(o);
+    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+  }
+  return out;
+}
+
+void World::setRoot(GameObject* o, bool isRoot) {
+  if (isRoot) {
+    roots_.push_back(o);
+  } else {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+  }
+}
+
+GameObject* World::spawn(const ObjectTemplate& t, Vec3 position, Quat rotation, GameObject* parent) {
+  return t.instantiate(*this, position, rotation, parent);
+}
+
+void World::destroy(GameObject* o, float delaySeconds) {
+  if (!o || o->destroyed_) return;
+  if (delaySeconds > 0) {
+    delayedDestroy_.push_back({o->handle(), time_.timePrecise() + delaySeconds});
+    return;
+  }
+  if (o->destroyPending_) return;
+  o->destroyPending_ = true;
+  pendingDestroy_.push_back(o);
+}
+
+void World::destroyNow(GameObject* o) {
+  if (!o || o->destroyed_) return;
+  detachAndRetire(o);
+  if (!inFrame_) purgeRetired();
+}
+
+void World::purgeRetired() {
+  auto gone = [](GameObject* o) { return o->destroyed_; };
+  pendingDestroy_.erase(std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(), gone),
+                        pendingDestroy_.end());
+  unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(),
+                                  [](Component* c) { return c->object_->destroyed_; }),
+                   unstarted_.end());
+  retired_.clear();
+}
+
+void World::keepAcrossLoads(GameObject* o) {
+  if (!o) return;
+  // Only whole trees survive: keep the root.
+  while (o->parent()) o = o->parent();
+  o->kept_ = true;
+}
+
+void World::detachAndRetire(GameObject* o) {
+  bool wasActive = o->activeInHierarchy();
+  if (o->parent_) {
+    auto& sib = o->parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
+    o->parent_ = nullptr;
+  } else {
+    setRoot(o, false);
+  }
+  retireSubtree(o, wasActive);
+}
+
+void World::retireSubtree(GameObject* o, bool wasActive) {
+  for (GameObject* c : std::vector<GameObject*>(o->children_))
+    retireSubtree(c, wasActive && c->activeSelf_);
+  for (auto& comp : o->components_) {
+    Component* c = comp.get();
+    disableComponent(c);
+    stopRoutines(c);
+    if (c->created_) c->onDestroy();
+    if (c->slot_ < components_.size() && components_[c->slot_] == c) {
+      components_[c->slot_] = nullptr;
+      ++nullComponents_;
+    }
+  }
+  o->destroyed_ = true;
+  Slot& slot = slots_[o->handle_.index];
+  ++slot.generation;
+  if (slot.generation == 0) slot.generation = 1;
+  retired_.push_back(std::move(slot.object));
+  freeSlots_.push_back(o->handle_.index);
+  --liveObjects_;
+}
+
+// ---------------------------------------------------------------- components
+
+void World::registerComponent(Component* c, bool create) {
+  c->slot_ = components_.size();
+  components_.push_back(c);
+  unstarted_.push_back(c);
+  if (create) runCreate(c);
+}
+
+void World::createBatch(const std::vector<Component*>& batch) {
+  for (Component* c : batch)
+    if (!c->gameObject().destroyed()) {
+      c->created_ = true;
+      c->onCreate();
+    }
+  for (Component* c : batch)
+    if (!c->gameObject().destroyed()) enableComponent(c);
+}
+
+void World::runCreate(Component* c) {
+  c->created_ = true;
+  c->onCreate();
+  enableComponent(c);
+}
+
+void World::enableComponent(Component* c) {
+  if (c->live_ || !c->created_ || !c->enabled_ || !c->object_->activeInHierarchy()) return;
+  c->live_ = true;
+  c->onEnable();
+}
+
+void World::disableComponent(Component* c) {
+  if (!c->live_) return;
+  c->live_ = false;
+  stopRoutines(c);
+  c->onDisable();
+}
+
+World& Component::world() const { return object_->world(); }
+
+void Component::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (enabled)
+    world().enableComponent(this);
+  else
+    world().disableComponent(this);
+}
+
+bool Component::isActiveAndEnabled() const { return live_; }
+
+void Component::startRoutine(Routine routine) { world().addRoutine(this, routine.release()); }
+
+void Component::stopAllRoutines() { world().stopRoutines(this); }
+
+// ---------------------------------------------------------------- routines
+
+namespace {
+Routine::Handle gResuming{};
+}
+
+void World::addRoutine(Component* owner, Routine::Handle h) {
+  if (!h) return;
+  if (!owner->live_) {  // an inactive component cannot run routines
+    h.destroy();
+    return;
+  }
+  gRoutineClock = time_.timePrecise();
+  routines_.push_back({owner, owner->gameObject().handle(), h});
+  ++owner->routineCount_;
+  Routine::Handle outer = gResuming;
+  gResuming = h;
+  h.resume();
+  gResuming = outer;
+  // The routine may have finished or been stopped while it ran.
+  for (auto& r : routines_) {
+    if (r.handle != h) continue;
+    if (h.done() || r.owner == nullptr) {
+      h.destroy();
+      if (r.owner) --r.owner->routineCount_;
+      r.handle = {};
+      r.owner = nullptr;
+    }
+    break;
+  }
+}
+
+void World::stopRoutines(Component* owner) {
+  if (owner->routineCount_ == 0) return;
+  for (auto& r : routines_) {
+    if (r.owner != owner || !r.handle) continue;
+    --owner->routineCount_;
+    r.owner = nullptr;
+    // A routine that stops its own component is destroyed once it has suspended.
+    if (r.handle != gResuming) {
+      r.handle.destroy();
+      r.handle = {};
+    }
+  }
+}
+
+void World::resumeRoutines() {
+  gRoutineClock = time_.timePrecise();
+  std::size_t n = routines_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Routine::Handle h = routines_[i].handle;
+    Component* owner = routines_[i].owner;
+    if (!h || !owner) continue;
+    auto& p = h.promise();
+    if (!p.waitFrame && gRoutineClock + kStepEpsilon < p.resumeAt) continue;
+    gResuming = h;
+    h.resume();
+    gResuming = {};
+    ActiveRoutine& r = routines_[i];  // the vector may have grown while it ran
+    if (h.done() || r.owner == nullptr) {
+      h.destroy();
+      if (r.owner) --r.owner->routineCount_;
+      r.handle = {};
+      r.owner = nullptr;
+    }
+  }
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                 [](const ActiveRoutine& r) { return !r.handle; }),
+                  routines_.end());
+}
+
+// ---------------------------------------------------------------- systems
+
+void World::addSystem(std::unique_ptr<WorldSystem> s) {
+  systems_.push_back(std::move(s));
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](const auto& a, const auto& b) { return a->order() < b->order(); });
+}
+
+Camera* World::mainCamera() const {
+  Camera* first = nullptr;
+  for (Camera* c : findComponents<Camera>()) {
+    if (c->gameObject().tag() == "MainCamera") return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::setBuild(BuildProfile build, SceneLoader* loader) {
+  build_ = std::move(build);
+  loader_ = loader;
+}
+
+void World::loadScene(std::string_view name) {
+  auto index = build_.indexOf(name);
+  if (!index) {
+    log_.error("scene \"" + std::string(name) + "\" is not in build \"" + build_.name +
+               "\"; staying in \"" + activeName_ + "\"");
+    return;
+  }
+  pendingLoad_ = *index;
+  if (!inFrame_) performSceneLoad();
+}
+
+void World::loadScene(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(build_.scenes.size())) {
+    log_.error("build index " + std::to_string(buildIndex) + " is not in build \"" + build_.name +
+               "\" (" + std::to_string(build_.scenes.size()) + " scenes); staying in \"" +
+               activeName_ + "\"");
+    return;
+  }
+  pendingLoad_ = buildIndex;
+  if (!inFrame_) performSceneLoad();
+}
+
+bool World::loadSceneNow(std::string_view name) {
+  int before = activeIndex_;
+  std::string beforeName = activeName_;
+  loadScene(name);
+  if (inFrame_) return false;
+  return build_.indexOf(name) && (activeName_ == name) &&
+         (activeIndex_ != before || beforeName == name);
+}
+
+void World::performSceneLoad() {
+  int index = *pendingLoad_;
+  pendingLoad_.reset();
+  const SceneEntry& entry = build_.scenes[index];
+  if (!loader_) {
+    log_.error("no scene loader: cannot load \"" + entry.name + "\"");
+    return;
+  }
+  std::string error;
+  auto prepared = loader_->prepare(entry, error);
+  if (!prepared) {
+    log_.error("cannot load scene \"" + entry.name + "\": " + error);
+    return;
+  }
+  for (auto& s : systems_) s->beforeSceneUnload(*this);
+  store_->save();
+  bool wasInFrame = inFrame_;
+  inFrame_ = true;
+  for (GameObject* r : std::vector<GameObject*>(roots_))
+    if (!r->kept_) detachAndRetire(r);
+  purgeRetired();
+  compact();
+  activeIndex_ = index;
+  activeName_ = entry.name;
+  prepared->instantiate(*this);
+  inFrame_ = wasInFrame;
+  for (auto& s : systems_) s->afterSceneLoad(*this);
+  for (auto& f : sceneListeners_) f(activeName_, activeIndex_);
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::runFrame(float dt, bool draw) {
+  if (dt > 1.0f / 3.0f) dt = 1.0f / 3.0f;
+  if (dt < 0) dt = 0;
+  inFrame_ = true;
+  time_.beginFrame(dt);
+  gRoutineClock = time_.timePrecise();
+  ads_->tick(dt);
+  store_->tick(dt);
+
+  // 1. input
+  input_.sample();
+  if (ads_->overlay().shown) {
+    if (input_.pointerDown()) ads_->overlayTap(input_.pointerPosition());
+    input_.swallowPointer();
+  }
+  for (auto& s : systems_) s->afterInput(*this);
+
+  // 2. start
+  {
+    std::vector<Component*> batch;
+    batch.swap(unstarted_);
+    for (Component* c : batch) {
+      if (c->object_->destroyed_ || c->started_) continue;
+      if (c->live_) {
+        c->started_ = true;
+        c->onStart();
+      } else {
+        unstarted_.push_back(c);
+      }
+    }
+  }
+
+  // 3. fixed steps
+  accumulator_ += static_cast<double>(dt) * time_.timeScale();
+  while (accumulator_ + kStepEpsilon >= Time::kFixedStep) {
+    accumulator_ -= Time::kFixedStep;
+    time_.setInFixedStep(true);
+    forEachLive([](Component* c) { c->onFixedUpdate(); });
+    for (auto& s : systems_) s->physicsStep(*this, Time::kFixedStep);
+    time_.setInFixedStep(false);
+  }
+  if (accumulator_ < 0) accumulator_ = 0;
+
+  // 4. press on an object
+  if (input_.pointerDown()) {
+    if (Camera* cam = mainCamera()) {
+      Vec2 wp = cam->screenToWorld(input_.pointerPosition()).xy();
+      for (auto& s : systems_) {
+        GameObject* hit = s->pick(*this, wp);
+        if (!hit) continue;
+        std::vector<Component*> comps;
+        for (auto& c : hit->components()) comps.push_back(c.get());
+        ObjectHandle h = hit->handle();
+        for (Component* c : comps) {
+          if (!resolve(h)) break;
+          if (c->live_) c->onPress();
+        }
+        break;
+      }
+    }
+  }
+
+  // 5.–7.
+  forEachLive([](Component* c) { c->onUpdate(); });
+  resumeRoutines();
+  forEachLive([](Component* c) { c->onLateUpdate(); });
+
+  // 8.
+  if (draw)
+    for (auto& s : systems_) s->draw(*this);
+
+  // 9.
+  endOfFrame();
+  inFrame_ = false;
+}
+
+void World::endOfFrame() {
+  double now = time_.timePrecise();
+  for (auto& d : delayedDestroy_) {
+    if (now + kStepEpsilon < d.atScaledTime) continue;
+    if (GameObject* o = resolve(d.object)) destroy(o);
+    d.object = {};
+  }
+  delayedDestroy_.erase(std::remove_if(delayedDestroy_.begin(), delayedDestroy_.end(),
+                                       [](const DelayedDestroy& d) { return !d.object; }),
+                        delayedDestroy_.end());
+  // Destruction asked for inside a destroy callback goes into the same pass.
+  for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
+    GameObject* o = pendingDestroy_[i];
+    if (!o->destroyed_) detachAndRetire(o);
+  }
+  pendingDestroy_.clear();
+  if (pendingLoad_) performSceneLoad();
+  purgeRetired();
+  compact();
+}
+
+void World::compact() {
+  if (nullComponents_ < 64 || nullComponents_ * 4 < components_.size()) return;
+  std::size_t w = 0;
+  for (Component* c : components_) {
+    if (!c) continue;
+    c->slot_ = w;
+    components_[w++] = c;
+  }
+  components_.resize(w);
+  nullComponents_ = 0;
+}
+
+}  // namespace engine

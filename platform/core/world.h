@@ -1,0 +1,235 @@
+// World: the running scene. Owns every scene object, runs the frame, and gives
+// components the services they reach (time, random, log, input, store, ads, scenes).
+//
+// A frame, in order:
+//   1. input is sampled (the ad overlay takes the pointer while it is up), systems'
+//      afterInput (UI controls);
+//   2. onStart for every active component that has not started;
+//   3. fixed steps: the accumulator gains dt × time scale; per whole 0.02 s: every
+//      active component's onFixedUpdate, then each system's physicsStep (simulation
+//      and contacts);
+//   4. a pointer that went down over a collider: that object's components get onPress;
+//   5. onUpdate;
+//   6. timed routines whose wait has run out resume;
+//   7. onLateUpdate;
+//   8. draw (skipped headless);
+//   9. end of frame: delayed and asked-for destruction, then a pending scene load.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ads/ad_service.h"
+#include "platform/core/build_profile.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/object_template.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/core/world_system.h"
+#include "platform/input/input_state.h"
+#include "platform/store/settings_store.h"
+
+namespace engine {
+
+class Camera;
+
+class World {
+ public:
+  World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  // --- objects ---
+  // A new active object at the scene root (or under parent); onCreate of components
+  // added later with addComponent runs at once.
+  GameObject* createObject(std::string name, GameObject* parent = nullptr);
+  GameObject* resolve(ObjectHandle h) const;
+  // The first active object with this name, or null (inactive objects are not found).
+  GameObject* findObject(std::string_view name) const;
+  // Any object (active or not) at a path "Root/Child/Grandchild".
+  GameObject* findPath(std::string_view path) const;
+  // Active objects carrying this tag.
+  std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
+  // The first active, enabled component of this class in the scene, or null.
+  template <class T>
+  T* findComponent() const {
+    for (Component* c : components_)
+      if (c && c->isActiveAndEnabled())
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findComponents() const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (c && c->isActiveAndEnabled())
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+  }
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  // Every live object, parents before children, in scene order.
+  std::vector<GameObject*> allObjects() const;
+  std::size_t objectCount() const { return liveObjects_; }
+
+  // Copies a template into the scene at a world pose.
+  GameObject* spawn(const ObjectTemplate& t, Vec3 position, Quat rotation = {},
+                    GameObject* parent = nullptr);
+  GameObject* spawn(const TemplateRef& t, Vec3 position, Quat rotation = {},
+                    GameObject* parent = nullptr) {
+    return t ? spawn(*t, position, rotation, parent) : nullptr;
+  }
+  // Destroys at the end of this frame, or after `delaySeconds` of scaled time.
+  void destroy(GameObject* o, float delaySeconds = 0);
+  // Takes the object out of the scene at once: no more callbacks, look-ups or contacts.
+  // Its memory is released at the end of the frame, so a caller inside the object's
+  // own callback stays safe.
+  void destroyNow(GameObject* o);
+  // The object (a root) survives scene loads.
+  void keepAcrossLoads(GameObject* o);
+
+  // --- services ---
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  InputState& input() { return input_; }
+  const InputState& input() const { return input_; }
+  SettingsStore& store() { return *store_; }
+  AdService& ads() { return *ads_; }
+  void setStore(SettingsStore* s) { store_ = s; }
+  void setAds(AdService* a) { ads_ = a; }
+  // Listener volume 0..1 for every sound of the application.
+  float listenerVolume() const { return volume_; }
+  void setListenerVolume(float v) { volume_ = clamp01(v); }
+  // Asks the application to end after this frame.
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  // A screen resolution request; the window maps it onto the 720 × 1280 logical screen.
+  struct ResolutionRequest {
+    int width, height;
+    bool fullscreen;
+  };
+  void requestResolution(int width, int height, bool fullscreen) {
+    resolution_ = ResolutionRequest{width, height, fullscreen};
+  }
+  std::optional<ResolutionRequest> resolutionRequest() const { return resolution_; }
+
+  void addSystem(std::unique_ptr<WorldSystem> s);
+  template <class T>
+  T* system() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+  // The main camera: the active camera tagged "MainCamera", else the first active one.
+  Camera* mainCamera() const;
+
+  // --- scenes ---
+  void setBuild(BuildProfile build, SceneLoader* loader);
+  const BuildProfile& build() const { return build_; }
+  // Loads at the end of the frame; code after the call still sees the scene being left.
+  // A scene not in the build logs an error and the current scene stays.
+  void loadScene(std::string_view name);
+  void loadScene(int buildIndex);
+  // Loads at once (start-up and tests).
+  bool loadSceneNow(std::string_view name);
+  int activeSceneIndex() const { return activeIndex_; }
+  const std::string& activeSceneName() const { return activeName_; }
+  // Called after every scene load with the scene's name and index.
+  void onSceneLoaded(std::function<void(const std::string&, int)> f) {
+    sceneListeners_.push_back(std::move(f));
+  }
+
+  // --- the frame ---
+  // Runs one frame of `dt` real seconds (clamped to 1/3 s). `draw` skips step 8 when false.
+  void runFrame(float dt, bool draw = true);
+  bool inFrame() const { return inFrame_; }
+
+  // --- used by the object model and the loader ---
+  // Runs onCreate (and onEnable) for components attached deferred, in order.
+  void createBatch(const std::vector<Component*>& batch);
+  void registerComponent(Component* c, bool runCreate);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  struct Slot {
+    std::unique_ptr<GameObject> object;
+    std::uint32_t generation = 1;
+  };
+  struct ActiveRoutine {
+    Component* owner;
+    ObjectHandle ownerObject;
+    Routine::Handle handle;
+  };
+  struct DelayedDestroy {
+    ObjectHandle object;
+    double atScaledTime;
+  };
+
+  void runCreate(Component* c);
+  void enableComponent(Component* c);
+  void disableComponent(Component* c);
+  void addRoutine(Component* owner, Routine::Handle h);
+  void stopRoutines(Component* owner);
+  void resumeRoutines();
+  void detachAndRetire(GameObject* o);
+  void retireSubtree(GameObject* o, bool wasActive);
+  void endOfFrame();
+  void purgeRetired();
+  void performSceneLoad();
+  void setRoot(GameObject* o, bool isRoot);
+  void compact();
+  template <class F>
+  void forEachLive(F&& f) {
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (c && c->live_ && c->created_) f(c);
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> components_;  // every live component in creation order
+  std::size_t nullComponents_ = 0;
+  std::vector<Component*> unstarted_;
+  std::vector<ActiveRoutine> routines_;
+  std::vector<GameObject*> pendingDestroy_;
+  std::vector<DelayedDestroy> delayedDestroy_;
+  std::vector<std::unique_ptr<GameObject>> retired_;  // taken out, freed at end of frame
+  std::vector<std::unique_ptr<WorldSystem>> systems_;
+  std::size_t liveObjects_ = 0;
+
+  Time time_;
+  Random random_;
+  Log log_;
+  InputState input_;
+  MemoryStore fallbackStore_;
+  SettingsStore* store_ = &fallbackStore_;
+  class NoAds;
+  std::unique_ptr<AdService> fallbackAds_;
+  AdService* ads_ = nullptr;
+  float volume_ = 1;
+  bool quitRequested_ = false;
+  std::optional<ResolutionRequest> resolution_;
+  bool inFrame_ = false;
+  float accumulator_ = 0;
+
+  BuildProfile build_;
+  SceneLoader* loader_ = nullptr;
+  std::optional<int> pendingLoad_;
+  int activeIndex_ = -1;
+  std::string activeName_;
+  std::vector<std::function<void(const std::string&, int)>> sceneListeners_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// Hooks through which engine modules (physics, UI, rendering) take part in a frame
+// without the core knowing them. Each module installs one system into the world.
+#pragma once
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+class World;
+class GameObject;
+
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+  // Step 1, after input is sampled (UI controls take their taps here).
+  virtual void afterInput(World&) {}
+  // Step 3, once per fixed step after the components' fixed steps: step the
+  // simulation by `seconds` of scaled time, then deliver contacts.
+  virtual void physicsStep(World&, float /*seconds*/) {}
+  // Step 4: the object whose collider is under this world point, or null.
+  virtual GameObject* pick(World&, Vec2 /*worldPoint*/) { return nullptr; }
+  // Step 8 (skipped headless).
+  virtual void draw(World&) {}
+  // Around a scene load at the end of a frame.
+  virtual void beforeSceneUnload(World&) {}
+  virtual void afterSceneLoad(World&) {}
+  // Order among systems for each hook: lower first.
+  virtual int order() const { return 0; }
+};
+
+}  // namespace engine

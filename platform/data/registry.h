@@ -1,0 +1,317 @@
+// Component registry: every component class a scene file may name, with its
+// scene-settable fields (name -> member, typed) and its button handlers
+// (name -> member function).
+//
+//   registry.add<PinManager>("PinManager")
+//       .field("Count", &PinManager::Count)
+//       .field("GameOverUI", &PinManager::GameOverUI)   // ObjectRef: a path in the scene
+//       .handler("Restart", &PinManager::Restart)
+//       .needsObject("AdsManager", "PinAdsManager");    // checked by validation
+//
+// A field's C++ type decides how its JSON value is read (FieldCodec below); a new
+// type is supported by specialising FieldCodec.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/core/object_template.h"
+#include "platform/core/refs.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+// A fault in scene data; the loader adds file, object, component and field.
+class DataError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A file inside the asset folder, resolved when the scene is read.
+struct AssetPath {
+  std::string relative;  // as written in the scene
+  std::string full;      // absolute path inside the asset folder
+  bool empty() const { return relative.empty(); }
+};
+
+class ComponentRegistry;
+
+// What a field reader may ask of the scene being read.
+class FieldContext {
+ public:
+  virtual ~FieldContext() = default;
+  // The object at a path in the scene ("Canvas/Panel/Button"); throws DataError if none.
+  virtual GameObject* object(std::string_view path) = 0;
+  // A template of the scene file by name; throws DataError if none.
+  virtual TemplateRef templ(std::string_view name) = 0;
+  // A path inside the asset folder; throws DataError if it is missing or leaves the folder.
+  virtual AssetPath asset(std::string_view relative) = 0;
+  virtual const ComponentRegistry& registry() const = 0;
+  virtual World& world() = 0;
+};
+
+template <class T, class Enable = void>
+struct FieldCodec;  // specialise: static void read(const Json&, T& out, FieldContext&)
+
+// A button or slider binding: a handler of a component on an object, by name.
+struct HandlerBinding {
+  ObjectRef target;
+  std::string componentClass;
+  std::string handler;
+  std::string argument;  // passed to handlers that take a string
+  std::function<void(Component&, const std::string&)> call;
+
+  bool bound() const { return static_cast<bool>(call); }
+  // Runs the handler if its object and component still exist; false otherwise.
+  bool invoke() const;
+  std::string describe() const { return target ? target->path() + ":" + componentClass + "." + handler : handler; }
+};
+
+// Description of one registered class.
+struct ComponentClass {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Component>()> make;
+  using FieldReader = std::function<void(Component&, const Json&, FieldContext&)>;
+  std::vector<std::pair<std::string, FieldReader>> fields;  // declared order
+  std::map<std::string, std::function<void(Component&, const std::string&)>, std::less<>> handlers;
+  struct Needed {
+    std::string objectName;
+    std::string componentClass;  // empty: any object of that name
+  };
+  std::vector<Needed> neededObjects;  // looked up by name at run time
+  bool uniqueInScene = false;         // looked up as the scene's only component of its class
+
+  const FieldReader* field(std::string_view n) const {
+    for (auto& [k, r] : fields)
+      if (k == n) return &r;
+    return nullptr;
+  }
+};
+
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ComponentClass& c) : c_(c) {}
+
+  template <class F>
+  ClassBuilder& field(std::string name, F T::*member) {
+    c_.fields.emplace_back(std::move(name), [member](Component& comp, const Json& j, FieldContext& ctx) {
+      FieldCodec<F>::read(j, static_cast<T&>(comp).*member, ctx);
+    });
+    return *this;
+  }
+  // A field whose JSON value is read by custom code.
+  ClassBuilder& field(std::string name, std::function<void(T&, const Json&, FieldContext&)> reader) {
+    c_.fields.emplace_back(std::move(name), [reader](Component& comp, const Json& j, FieldContext& ctx) {
+      reader(static_cast<T&>(comp), j, ctx);
+    });
+    return *this;
+  }
+  template <class E>
+  ClassBuilder& enumField(std::string name, E T::*member, std::vector<std::pair<std::string, E>> names) {
+    c_.fields.emplace_back(std::move(name), [member, names](Component& comp, const Json& j, FieldContext&) {
+      if (!j.is_string()) throw DataError("expected one of the names " + joinNames(names));
+      for (auto& [n, v] : names)
+        if (n == j.get<std::string>()) {
+          static_cast<T&>(comp).*member = v;
+          return;
+        }
+      throw DataError("unknown value \"" + j.get<std::string>() + "\"; expected one of " + joinNames(names));
+    });
+    return *this;
+  }
+  ClassBuilder& handler(std::string name, void (T::*fn)()) {
+    c_.handlers[std::move(name)] = [fn](Component& c, const std::string&) { (static_cast<T&>(c).*fn)(); };
+    return *this;
+  }
+  ClassBuilder& handler(std::string name, void (T::*fn)(const std::string&)) {
+    c_.handlers[std::move(name)] = [fn](Component& c, const std::string& a) { (static_cast<T&>(c).*fn)(a); };
+    return *this;
+  }
+  ClassBuilder& handler(std::string name, void (T::*fn)(std::string)) {
+    c_.handlers[std::move(name)] = [fn](Component& c, const std::string& a) { (static_cast<T&>(c).*fn)(a); };
+    return *this;
+  }
+  ClassBuilder& needsObject(std::string objectName, std::string componentClass = {}) {
+    c_.neededObjects.push_back({std::move(objectName), std::move(componentClass)});
+    return *this;
+  }
+  ClassBuilder& uniqueInScene() {
+    c_.uniqueInScene = true;
+    return *this;
+  }
+
+ private:
+  template <class E>
+  static std::string joinNames(const std::vector<std::pair<std::string, E>>& names) {
+    std::string s;
+    for (auto& [n, v] : names) s += (s.empty() ? "" : ", ") + n;
+    return s;
+  }
+  ComponentClass& c_;
+};
+
+class ComponentRegistry {
+ public:
+  template <class T>
+  ClassBuilder<T> add(std::string name) {
+    auto c = std::make_unique<ComponentClass>();
+    c->name = name;
+    c->type = typeid(T);
+    c->make = [] { return std::make_unique<T>(); };
+    ComponentClass& ref = *c;
+    byType_[typeid(T)] = &ref;
+    classes_[std::move(name)] = std::move(c);
+    return ClassBuilder<T>(ref);
+  }
+  const ComponentClass* find(std::string_view name) const {
+    auto it = classes_.find(name);
+    return it == classes_.end() ? nullptr : it->second.get();
+  }
+  const ComponentClass* classOf(const Component& c) const {
+    auto it = byType_.find(typeid(c));
+    return it == byType_.end() ? nullptr : it->second;
+  }
+  // The component of the named class on an object, or null.
+  Component* componentOf(const GameObject& o, std::string_view className) const;
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (auto& [n, c] : classes_) out.push_back(n);
+    return out;
+  }
+
+ private:
+  std::map<std::string, std::unique_ptr<ComponentClass>, std::less<>> classes_;
+  std::map<std::type_index, ComponentClass*> byType_;
+};
+
+// ----------------------------------------------------------------- field codecs
+
+namespace detail {
+[[noreturn]] void typeError(const char* expected, const Json& got);
+float readFloat(const Json& j);
+}  // namespace detail
+
+template <>
+struct FieldCodec<bool> {
+  static void read(const Json& j, bool& out, FieldContext&) {
+    if (!j.is_boolean()) detail::typeError("true or false", j);
+    out = j.get<bool>();
+  }
+};
+template <>
+struct FieldCodec<int> {
+  static void read(const Json& j, int& out, FieldContext&) {
+    if (!j.is_number_integer()) detail::typeError("an integer", j);
+    out = j.get<int>();
+  }
+};
+template <>
+struct FieldCodec<float> {
+  static void read(const Json& j, float& out, FieldContext&) { out = detail::readFloat(j); }
+};
+template <>
+struct FieldCodec<std::string> {
+  static void read(const Json& j, std::string& out, FieldContext&) {
+    if (!j.is_string()) detail::typeError("a string", j);
+    out = j.get<std::string>();
+  }
+};
+template <>
+struct FieldCodec<Vec2> {
+  static void read(const Json& j, Vec2& out, FieldContext&);
+};
+template <>
+struct FieldCodec<Vec3> {
+  static void read(const Json& j, Vec3& out, FieldContext&);
+};
+// Euler angles in degrees, [x, y, z], or a single number for a rotation about z.
+template <>
+struct FieldCodec<Quat> {
+  static void read(const Json& j, Quat& out, FieldContext&);
+};
+// [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
+template <>
+struct FieldCodec<Color> {
+  static void read(const Json& j, Color& out, FieldContext&);
+};
+// [r, g, b, a] in 0..255, or "#RRGGBB" / "#RRGGBBAA".
+template <>
+struct FieldCodec<Color32> {
+  static void read(const Json& j, Color32& out, FieldContext&);
+};
+template <>
+struct FieldCodec<ObjectRef> {
+  static void read(const Json& j, ObjectRef& out, FieldContext& ctx);
+};
+template <>
+struct FieldCodec<TemplateRef> {
+  static void read(const Json& j, TemplateRef& out, FieldContext& ctx);
+};
+template <>
+struct FieldCodec<AssetPath> {
+  static void read(const Json& j, AssetPath& out, FieldContext& ctx);
+};
+// {"target": "Path/To/Object", "component": "Class", "handler": "Name", "argument": "..."}
+template <>
+struct FieldCodec<HandlerBinding> {
+  static void read(const Json& j, HandlerBinding& out, FieldContext& ctx);
+};
+// A path to an object carrying a component of class T.
+template <class T>
+struct FieldCodec<ComponentRef<T>> {
+  static void read(const Json& j, ComponentRef<T>& out, FieldContext& ctx) {
+    if (j.is_null()) {
+      out = ComponentRef<T>();
+      return;
+    }
+    if (!j.is_string()) detail::typeError("a path to an object", j);
+    GameObject* o = ctx.object(j.get<std::string>());
+    T* c = o->getComponent<T>();
+    if (!c) throw DataError("object \"" + o->path() + "\" has no component of the required class");
+    out = ComponentRef<T>(c);
+  }
+};
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static void read(const Json& j, std::vector<T>& out, FieldContext& ctx) {
+    if (!j.is_array()) detail::typeError("an array", j);
+    std::vector<T> v(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      try {
+        FieldCodec<T>::read(j[i], v[i], ctx);
+      } catch (const DataError& e) {
+        throw DataError("entry " + std::to_string(i) + ": " + e.what());
+      }
+    }
+    out = std::move(v);
+  }
+};
+template <class T, std::size_t N>
+struct FieldCodec<std::array<T, N>> {
+  static void read(const Json& j, std::array<T, N>& out, FieldContext& ctx) {
+    if (!j.is_array() || j.size() != N) detail::typeError(("an array of " + std::to_string(N)).c_str(), j);
+    for (std::size_t i = 0; i < N; ++i) {
+      try {
+        FieldCodec<T>::read(j[i], out[i], ctx);
+      } catch (const DataError& e) {
+        throw DataError("entry " + std::to_string(i) + ": " + e.what());
+      }
+    }
+  }
+};
+
+}  // namespace engine
