@@ -71,6 +71,7 @@ struct HandlerBinding {
   std::string componentClass;
   std::string handler;
   std::string argument;  // passed to handlers that take a string
+  std::type_index componentType = typeid(void);
   std::function<void(Component&, const std::string&)> call;
 
   bool bound() const { return static_cast<bool>(call); }

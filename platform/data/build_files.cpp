@@ -1,0 +1,94 @@
+#include "platform/data/build_files.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "platform/data/scene_loader.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+bool plainName(const std::string& n) {
+  return !n.empty() && std::all_of(n.begin(), n.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+  });
+}
+}  // namespace
+
+BuildProfile readBuildProfile(const fs::path& assetRoot, const std::string& name) {
+  if (!plainName(name)) throw DataError("build name \"" + name + "\" must be letters, digits, '-' or '_'");
+  std::string file = "builds/" + name + ".json";
+  fs::path full = assetRoot / file;
+  std::ifstream in(full);
+  if (!in) throw DataError(file + ": no such build profile");
+  Json j;
+  try {
+    j = Json::parse(in);
+  } catch (const Json::parse_error& e) {
+    throw DataError(file + ": malformed JSON: " + e.what());
+  }
+  auto fault = [&](const std::string& m) { return DataError(file + ": " + m); };
+  if (!j.is_object()) throw fault("a build profile must be a JSON object");
+  for (auto& [k, v] : j.items())
+    if (k != "name" && k != "title" && k != "scenes" && k != "first") throw fault("unknown key \"" + k + "\"");
+  BuildProfile b;
+  b.name = name;
+  if (j.contains("name") && (!j["name"].is_string() || j["name"].get<std::string>() != name))
+    throw fault("\"name\" must be \"" + name + "\", the file's name");
+  b.title = j.contains("title") && j["title"].is_string() ? j["title"].get<std::string>() : name;
+  if (!j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty())
+    throw fault("\"scenes\" must be a non-empty array");
+  std::set<std::string> seen;
+  for (const Json& s : j["scenes"]) {
+    if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("file") ||
+        !s["file"].is_string())
+      throw fault("each scene needs \"name\" and \"file\" strings");
+    SceneEntry e{s["name"].get<std::string>(), s["file"].get<std::string>()};
+    if (!seen.insert(e.name).second) throw fault("scene \"" + e.name + "\" is listed twice");
+    b.scenes.push_back(e);
+  }
+  if (j.contains("first")) {
+    if (!j["first"].is_string()) throw fault("\"first\" must be a scene name");
+    b.firstScene = j["first"].get<std::string>();
+    if (!b.indexOf(b.firstScene)) throw fault("first scene \"" + b.firstScene + "\" is not in the scene list");
+  } else {
+    b.firstScene = b.scenes.front().name;
+  }
+  return b;
+}
+
+std::vector<std::string> listBuilds(const fs::path& assetRoot) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (auto& e : fs::directory_iterator(assetRoot / "builds", ec))
+    if (e.path().extension() == ".json") out.push_back(e.path().stem().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<std::string> validateBuilds(const ComponentRegistry& registry, const fs::path& assetRoot) {
+  std::vector<std::string> errors;
+  auto builds = listBuilds(assetRoot);
+  if (builds.empty()) errors.push_back((assetRoot / "builds").string() + ": no build profiles");
+  JsonSceneLoader loader(registry, assetRoot);
+  std::set<std::string> checked;
+  for (auto& name : builds) {
+    BuildProfile b;
+    try {
+      b = readBuildProfile(assetRoot, name);
+    } catch (const DataError& e) {
+      errors.push_back(e.what());
+      continue;
+    }
+    for (auto& s : b.scenes) {
+      if (!checked.insert(s.name + "\n" + s.file).second) continue;
+      for (auto& e : loader.check(s)) errors.push_back(e);
+    }
+  }
+  return errors;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// Build profiles on disk: builds/<name>.json in the asset folder.
+//   {"name": "pins", "title": "Pin Shooter",
+//    "scenes": [{"name": "Dartwheel", "file": "scenes/pins/dartwheel.json"}],
+//    "first": "Dartwheel"}
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/build_profile.h"
+#include "platform/data/registry.h"
+
+namespace engine {
+
+// Reads builds/<name>.json. Throws DataError naming the file and the fault; a name that
+// is not a plain word (letters, digits, '-', '_') is refused so it cannot reach outside
+// the builds folder.
+BuildProfile readBuildProfile(const std::filesystem::path& assetRoot, const std::string& name);
+// Names of every build profile in the asset folder, sorted.
+std::vector<std::string> listBuilds(const std::filesystem::path& assetRoot);
+// Checks every build profile and every scene they list; one line per fault.
+std::vector<std::string> validateBuilds(const ComponentRegistry& registry,
+                                        const std::filesystem::path& assetRoot);
+
+}  // namespace engine

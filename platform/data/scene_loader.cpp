@@ -1,0 +1,393 @@
+#include "platform/data/scene_loader.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/core/world.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+fs::path resolveAsset(const fs::path& assetRoot, std::string_view relative, bool mustExist) {
+  if (relative.empty()) throw DataError("empty asset path");
+  fs::path rel(relative);
+  if (rel.is_absolute()) throw DataError("asset path \"" + std::string(relative) + "\" must be relative to the asset folder");
+  std::error_code ec;
+  fs::path root = fs::weakly_canonical(assetRoot, ec);
+  fs::path full = fs::weakly_canonical(root / rel, ec);
+  if (ec) throw DataError("asset path \"" + std::string(relative) + "\" cannot be resolved");
+  // Compare whole path components so "assets2" is not taken for "assets".
+  auto r = root.begin(), f = full.begin();
+  for (; r != root.end(); ++r, ++f)
+    if (f == full.end() || *r != *f)
+      throw DataError("asset path \"" + std::string(relative) + "\" leaves the asset folder");
+  if (mustExist && !fs::exists(full)) throw DataError("asset \"" + std::string(relative) + "\" does not exist");
+  return full;
+}
+
+namespace {
+
+// One scene file, parsed; shared by the prepared scene and by every template taken from it.
+struct SceneSource {
+  std::string file;  // as named in the build, for messages
+  Json doc;
+  fs::path assetRoot;
+  const ComponentRegistry* registry;
+};
+
+class JsonTemplate;
+
+// Builds objects from JSON into a world and sets their fields.
+class Builder final : public FieldContext {
+ public:
+  Builder(World& world, std::shared_ptr<const SceneSource> src, std::vector<std::string>* errors)
+      : world_(world), src_(std::move(src)), errors_(errors) {}
+
+  GameObject* object(std::string_view path) override {
+    std::string p(path);
+    GameObject* o = nullptr;
+    if (p.rfind("./", 0) == 0) {
+      if (!templateRoot_) throw DataError("relative path \"" + p + "\" outside a template");
+      o = p.size() == 2 ? templateRoot_ : templateRoot_->find(p.substr(2));
+    } else {
+      o = world_.findPath(p);
+    }
+    if (!o || o->destroyed()) throw DataError("no object at path \"" + p + "\"");
+    return o;
+  }
+  TemplateRef templ(std::string_view name) override;
+  AssetPath asset(std::string_view relative) override {
+    return {std::string(relative), resolveAsset(src_->assetRoot, relative).string()};
+  }
+  const ComponentRegistry& registry() const override { return *src_->registry; }
+  World& world() override { return world_; }
+
+  // Creates the object tree; components are attached without onCreate.
+  GameObject* build(const Json& j, GameObject* parent, const std::string& where) {
+    if (!j.is_object()) {
+      fail(where, "", "", "an object must be a JSON object");
+      return nullptr;
+    }
+    std::string name = j.value("name", std::string());
+    if (!j.contains("name") || !j["name"].is_string() || name.empty()) {
+      fail(where, "", "", "an object needs a non-empty \"name\"");
+      name = "?";
+    }
+    GameObject* o = world_.createObject(name, parent);
+    std::string path = o->path();
+    static const std::set<std::string> keys{"name", "tag", "active", "position", "rotation", "scale",
+                                            "components", "children"};
+    for (auto& [k, v] : j.items())
+      if (!keys.count(k)) fail(path, "", k, "unknown object key");
+    try {
+      if (j.contains("tag")) {
+        if (!j["tag"].is_string()) throw DataError("\"tag\" must be a string");
+        o->setTag(j["tag"].get<std::string>());
+      }
+      if (j.contains("position")) {
+        Vec3 p;
+        FieldCodec<Vec3>::read(j["position"], p, *this);
+        o->setLocalPosition(p);
+      }
+      if (j.contains("rotation")) {
+        Quat q;
+        FieldCodec<Quat>::read(j["rotation"], q, *this);
+        o->setLocalRotation(q);
+      }
+      if (j.contains("scale")) {
+        if (j["scale"].is_number()) {
+          float s = j["scale"].get<float>();
+          o->setLocalScale({s, s, s});
+        } else {
+          Vec3 s;
+          FieldCodec<Vec3>::read(j["scale"], s, *this);
+          o->setLocalScale(s);
+        }
+      }
+    } catch (const DataError& e) {
+      fail(path, "", "transform", e.what());
+    }
+    if (j.contains("components")) {
+      const Json& comps = j["components"];
+      if (!comps.is_array()) fail(path, "", "components", "must be an array");
+      else
+        for (const Json& cj : comps) addComponent(o, cj, path);
+    }
+    if (j.contains("children")) {
+      const Json& kids = j["children"];
+      if (!kids.is_array()) fail(path, "", "children", "must be an array");
+      else
+        for (const Json& kj : kids) build(kj, o, path);
+    }
+    // Activation last: an inactive object's components are still created, with the
+    // object hidden from the start.
+    if (j.contains("active")) {
+      if (!j["active"].is_boolean()) fail(path, "", "active", "must be true or false");
+      else if (!j["active"].get<bool>()) pendingInactive_.push_back(o);
+    }
+    return o;
+  }
+
+  // Sets every field; references see every object of the batch.
+  void applyFields(GameObject* templateRoot) {
+    templateRoot_ = templateRoot;
+    for (auto& p : pending_) {
+      const ComponentClass* cls = p.cls;
+      for (auto& [k, v] : p.json->items()) {
+        if (k == "type") continue;
+        if (k == "enabled") {
+          if (!v.is_boolean()) fail(p.path, cls->name, k, "must be true or false");
+          else p.component->setEnabled(v.get<bool>());
+          continue;
+        }
+        const auto* reader = cls->field(k);
+        if (!reader) {
+          fail(p.path, cls->name, k, "unknown field");
+          continue;
+        }
+        try {
+          (*reader)(*p.component, v, *this);
+        } catch (const DataError& e) {
+          fail(p.path, cls->name, k, e.what());
+        } catch (const Json::exception& e) {
+          fail(p.path, cls->name, k, e.what());
+        }
+      }
+    }
+    for (GameObject* o : pendingInactive_) o->setActive(false);
+    pendingInactive_.clear();
+  }
+
+  std::vector<Component*> takeBatch() {
+    std::vector<Component*> b;
+    for (auto& p : pending_) b.push_back(p.component);
+    pending_.clear();
+    return b;
+  }
+
+  void fail(const std::string& objectPath, const std::string& component, const std::string& field,
+            const std::string& message) {
+    std::string line = src_->file + ": ";
+    if (!objectPath.empty()) line += "object \"" + objectPath + "\"";
+    if (!component.empty()) line += ", component \"" + component + "\"";
+    if (!field.empty()) line += ", field \"" + field + "\"";
+    line += ": " + message;
+    if (errors_) errors_->push_back(line);
+    else world_.log().error(line);
+  }
+
+  std::shared_ptr<const SceneSource> source() const { return src_; }
+
+ private:
+  void addComponent(GameObject* o, const Json& cj, const std::string& path) {
+    if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+      fail(path, "", "components", "each component needs a \"type\" string");
+      return;
+    }
+    std::string type = cj["type"].get<std::string>();
+    const ComponentClass* cls = src_->registry->find(type);
+    if (!cls) {
+      fail(path, type, "", "unknown component class");
+      return;
+    }
+    Component* c = o->addComponentDeferred(cls->make());
+    pending_.push_back({c, cls, &cj, path});
+  }
+
+  struct Pending {
+    Component* component;
+    const ComponentClass* cls;
+    const Json* json;
+    std::string path;
+  };
+  World& world_;
+  std::shared_ptr<const SceneSource> src_;
+  std::vector<std::string>* errors_;
+  std::vector<Pending> pending_;
+  std::vector<GameObject*> pendingInactive_;
+  GameObject* templateRoot_ = nullptr;
+};
+
+class JsonTemplate final : public ObjectTemplate {
+ public:
+  JsonTemplate(std::shared_ptr<const SceneSource> src, std::string name, const Json* json)
+      : src_(std::move(src)), name_(std::move(name)), json_(json) {}
+  const std::string& name() const override { return name_; }
+
+  GameObject* instantiate(World& world, Vec3 position, Quat rotation, GameObject* parent) const override {
+    return build(world, position, rotation, parent, nullptr, true);
+  }
+
+  GameObject* build(World& world, Vec3 position, Quat rotation, GameObject* parent,
+                    std::vector<std::string>* errors, bool create) const {
+    Builder b(world, src_, errors);
+    GameObject* root = b.build(*json_, parent, "template \"" + name_ + "\"");
+    if (!root) return nullptr;
+    root->setPosition(position);
+    root->setRotation(rotation);
+    b.applyFields(root);
+    auto batch = b.takeBatch();
+    if (create) world.createBatch(batch);
+    return root;
+  }
+
+ private:
+  std::shared_ptr<const SceneSource> src_;
+  std::string name_;
+  const Json* json_;
+};
+
+TemplateRef Builder::templ(std::string_view name) {
+  const Json& doc = src_->doc;
+  std::string n(name);
+  if (!doc.contains("templates") || !doc["templates"].is_object() || !doc["templates"].contains(n))
+    throw DataError("no template named \"" + n + "\" in this scene file");
+  return std::make_shared<JsonTemplate>(src_, n, &doc["templates"][n]);
+}
+
+class JsonPreparedScene final : public PreparedScene {
+ public:
+  explicit JsonPreparedScene(std::shared_ptr<const SceneSource> src) : src_(std::move(src)) {}
+  void instantiate(World& world) const override {
+    Builder b(world, src_, nullptr);
+    for (const Json& o : src_->doc["objects"]) b.build(o, nullptr, "");
+    b.applyFields(nullptr);
+    world.createBatch(b.takeBatch());
+  }
+
+ private:
+  std::shared_ptr<const SceneSource> src_;
+};
+
+// Reads and checks; fills errors. Returns the source when it is sound.
+std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry, const fs::path& assetRoot,
+                                             const SceneEntry& entry, std::vector<std::string>& errors) {
+  auto src = std::make_shared<SceneSource>();
+  src->file = entry.file;
+  src->assetRoot = assetRoot;
+  src->registry = &registry;
+  fs::path full;
+  try {
+    full = resolveAsset(assetRoot, entry.file);
+  } catch (const DataError& e) {
+    errors.push_back(entry.file + ": " + e.what());
+    return nullptr;
+  }
+  std::ifstream in(full);
+  if (!in) {
+    errors.push_back(entry.file + ": cannot be read");
+    return nullptr;
+  }
+  try {
+    src->doc = Json::parse(in);
+  } catch (const Json::parse_error& e) {
+    errors.push_back(entry.file + ": malformed JSON: " + e.what());
+    return nullptr;
+  }
+  const Json& doc = src->doc;
+  if (!doc.is_object()) {
+    errors.push_back(entry.file + ": a scene file must be a JSON object");
+    return nullptr;
+  }
+  for (auto& [k, v] : doc.items())
+    if (k != "scene" && k != "objects" && k != "templates" && k != "description")
+      errors.push_back(entry.file + ": unknown top-level key \"" + k + "\"");
+  if (doc.contains("scene") && (!doc["scene"].is_string() || doc["scene"].get<std::string>() != entry.name))
+    errors.push_back(entry.file + ": \"scene\" names " + doc["scene"].dump() + " but the build calls it \"" +
+                     entry.name + "\"");
+  if (!doc.contains("objects") || !doc["objects"].is_array()) {
+    errors.push_back(entry.file + ": \"objects\" must be an array");
+    return nullptr;
+  }
+  if (doc.contains("templates") && !doc["templates"].is_object()) {
+    errors.push_back(entry.file + ": \"templates\" must be an object of name: object");
+    return nullptr;
+  }
+
+  // Dry run into a scratch world: no callbacks run there.
+  World scratch;
+  scratch.log().addSink([](LogLevel, std::string_view) {});
+  Builder b(scratch, src, &errors);
+  for (const Json& o : doc["objects"]) b.build(o, nullptr, "");
+  b.applyFields(nullptr);
+  b.takeBatch();
+  std::set<GameObject*> sceneObjects;
+  for (GameObject* o : scratch.allObjects()) sceneObjects.insert(o);
+  if (doc.contains("templates"))
+    for (auto& [name, tj] : doc["templates"].items()) {
+      JsonTemplate t(src, name, &tj);
+      t.build(scratch, {}, {}, nullptr, &errors, false);
+    }
+
+  // Names and classes that the code looks up at run time.
+  std::map<std::string, int> nameCount;
+  for (GameObject* o : sceneObjects) ++nameCount[o->name()];
+  std::map<std::string, int> classCount;
+  std::set<std::string> reported;
+  for (GameObject* o : scratch.allObjects()) {
+    for (auto& c : o->components()) {
+      const ComponentClass* cls = registry.classOf(*c);
+      if (!cls) continue;
+      if (sceneObjects.count(o)) ++classCount[cls->name];
+      for (auto& need : cls->neededObjects) {
+        std::string key = cls->name + "->" + need.objectName;
+        if (reported.count(key)) continue;
+        int n = nameCount[need.objectName];
+        std::string where = entry.file + ": object \"" + o->path() + "\", component \"" + cls->name + "\": ";
+        if (n == 0) {
+          errors.push_back(where + "looks up an object named \"" + need.objectName + "\", which the scene lacks");
+          reported.insert(key);
+        } else if (n > 1) {
+          errors.push_back(where + "looks up the object named \"" + need.objectName + "\", but " +
+                           std::to_string(n) + " objects bear that name");
+          reported.insert(key);
+        } else if (!need.componentClass.empty()) {
+          bool found = false;
+          for (GameObject* s : sceneObjects)
+            if (s->name() == need.objectName && registry.componentOf(*s, need.componentClass)) found = true;
+          if (!found) {
+            errors.push_back(where + "needs component \"" + need.componentClass + "\" on the object named \"" +
+                             need.objectName + "\"");
+            reported.insert(key);
+          }
+        }
+      }
+    }
+  }
+  for (auto& [name, n] : classCount) {
+    const ComponentClass* cls = registry.find(name);
+    if (cls && cls->uniqueInScene && n > 1)
+      errors.push_back(entry.file + ": component \"" + name + "\" is looked up as the scene's only one, but " +
+                       std::to_string(n) + " objects carry it");
+  }
+  if (!errors.empty()) return nullptr;
+  return src;
+}
+
+}  // namespace
+
+JsonSceneLoader::JsonSceneLoader(const ComponentRegistry& registry, fs::path assetRoot)
+    : registry_(registry), assetRoot_(std::move(assetRoot)) {}
+
+std::unique_ptr<PreparedScene> JsonSceneLoader::prepare(const SceneEntry& scene, std::string& error) {
+  std::vector<std::string> errors;
+  auto src = readScene(registry_, assetRoot_, scene, errors);
+  if (!src) {
+    std::ostringstream s;
+    for (std::size_t i = 0; i < errors.size(); ++i) s << (i ? "; " : "") << errors[i];
+    error = s.str();
+    return nullptr;
+  }
+  return std::make_unique<JsonPreparedScene>(src);
+}
+
+std::vector<std::string> JsonSceneLoader::check(const SceneEntry& scene) {
+  std::vector<std::string> errors;
+  readScene(registry_, assetRoot_, scene, errors);
+  return errors;
+}
+
+}  // namespace engine

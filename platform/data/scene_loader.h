@@ -1,0 +1,49 @@
+// Scene files: JSON under the asset folder's scenes/, read into objects and
+// components through the component registry.
+//
+//   {"scene": "Dartwheel",
+//    "objects": [OBJECT, ...],
+//    "templates": {"Pin": OBJECT}}
+//   OBJECT = {"name", "tag", "active", "position", "rotation", "scale",
+//             "components": [{"type": "Class", "enabled": true, "<field>": value}],
+//             "children": [OBJECT, ...]}
+//
+// Object references are paths of names from the scene root; inside a template "./a/b"
+// is relative to the template's own root. A scene is read in full into a scratch world
+// before it is accepted, so every fault (malformed JSON, unknown class, field or handler,
+// wrong type, dangling reference, a looked-up object missing or not unique, a path
+// leaving the asset folder) is reported before the running scene is touched.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/build_profile.h"
+#include "platform/data/registry.h"
+
+namespace engine {
+
+class JsonSceneLoader final : public SceneLoader {
+ public:
+  JsonSceneLoader(const ComponentRegistry& registry, std::filesystem::path assetRoot);
+
+  std::unique_ptr<PreparedScene> prepare(const SceneEntry& scene, std::string& error) override;
+  // Reads and checks a scene file; every fault found, one line each.
+  std::vector<std::string> check(const SceneEntry& scene);
+
+  const std::filesystem::path& assetRoot() const { return assetRoot_; }
+  const ComponentRegistry& registry() const { return registry_; }
+
+ private:
+  const ComponentRegistry& registry_;
+  std::filesystem::path assetRoot_;
+};
+
+// Resolves a path written in a scene or build file inside the asset folder. Throws
+// DataError when it is absolute, leaves the folder (through ".." or a link) or is missing.
+std::filesystem::path resolveAsset(const std::filesystem::path& assetRoot, std::string_view relative,
+                                   bool mustExist = true);
+
+}  // namespace engine
