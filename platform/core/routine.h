@@ -20,7 +20,8 @@ class Routine {
  public:
   struct promise_type {
     double resumeAt = 0;     // scaled time at which the routine may go on
-    bool waitFrame = false;  // resume on the next frame whatever the time
+    bool waitFrame = false;  // resume on a later frame whatever the time
+    long frame = 0;          // frame in which the wait began
     Routine get_return_object() {
       return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
     }
@@ -57,6 +58,7 @@ class Routine {
 
 // The scaled time now; set by the world each frame so a wait knows where it starts.
 double routineClock();
+long routineFrame();
 
 // Waits a number of seconds of scaled game time (frozen while the time scale is 0).
 struct WaitSeconds {
@@ -72,7 +74,10 @@ struct WaitSeconds {
 // Waits until the next frame.
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept { h.promise().waitFrame = true; }
+  void await_suspend(Routine::Handle h) const noexcept {
+    h.promise().waitFrame = true;
+    h.promise().frame = routineFrame();
+  }
   void await_resume() const noexcept {}
 };
 

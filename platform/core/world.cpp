@@ -8,10 +8,12 @@ namespace engine {
 
 namespace {
 double gRoutineClock = 0;
+long gRoutineFrame = 0;
 constexpr double kStepEpsilon = 1e-9;
 }  // namespace
 
 double routineClock() { return gRoutineClock; }
+long routineFrame() { return gRoutineFrame; }
 
 // Until a real service is set, nothing ever fills.
 class World::NoAds final : public AdService {
@@ -249,6 +251,7 @@ void World::addRoutine(Component* owner, Routine::Handle h) {
     return;
   }
   gRoutineClock = time_.timePrecise();
+  gRoutineFrame = time_.frameCount();
   routines_.push_back({owner, owner->gameObject().handle(), h});
   ++owner->routineCount_;
   Routine::Handle outer = gResuming;
@@ -290,7 +293,7 @@ void World::resumeRoutines() {
     Component* owner = routines_[i].owner;
     if (!h || !owner) continue;
     auto& p = h.promise();
-    if (!p.waitFrame && gRoutineClock + kStepEpsilon < p.resumeAt) continue;
+    if (p.waitFrame ? p.frame >= gRoutineFrame : gRoutineClock + kStepEpsilon < p.resumeAt) continue;
     gResuming = h;
     h.resume();
     gResuming = {};
@@ -400,6 +403,7 @@ void World::runFrame(float dt, bool draw) {
   inFrame_ = true;
   time_.beginFrame(dt);
   gRoutineClock = time_.timePrecise();
+  gRoutineFrame = time_.frameCount();
   ads_->tick(dt);
   store_->tick(dt);
 

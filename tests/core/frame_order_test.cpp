@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/camera.h"
+#include "platform/core/world.h"
+#include "tests/core/probe.h"
+
+namespace engine::test {
+namespace {
+
+// Records the order of a frame's steps through a physics-like system and a routine.
+class StepRecorder : public WorldSystem {
+ public:
+  explicit StepRecorder(std::vector<std::string>* out) : out_(out) {}
+  void afterInput(World&) override { out_->push_back("input"); }
+  void physicsStep(World&, float) override { out_->push_back("physics"); }
+  GameObject* pick(World& w, Vec2 p) override {
+    out_->push_back("pick");
+    return w.findObject("P");
+  }
+  void draw(World&) override { out_->push_back("draw"); }
+  std::vector<std::string>* out_;
+};
+
+class RoutineProbe : public Probe {
+ public:
+  using Probe::Probe;
+  void onStart() override {
+    Probe::onStart();
+    startRoutine(run());
+  }
+  Routine run() {
+    for (;;) {
+      co_await NextFrame{};
+      record("routine");
+    }
+  }
+};
+
+TEST(FrameOrder, StepsRunInTheDocumentedOrder) {
+  std::vector<std::string> log;  // outlives the world, which reports into it
+  World world;
+  world.addSystem(std::make_unique<StepRecorder>(&log));
+  world.createObject("Cam")->addComponent<Camera>();
+  world.createObject("P")->addComponent<RoutineProbe>(&log);
+  EXPECT_EQ(log, (std::vector<std::string>{"P.create", "P.enable"}));
+  log.clear();
+
+  world.input().queue({InputEvent::Kind::PointerDown, {360, 640}, {}});
+  world.runFrame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"input", "P.start", "P.fixed", "physics", "pick", "P.press",
+                                           "P.update", "P.late", "draw"}));
+  log.clear();
+  world.runFrame(0.02f, false);  // headless: no draw
+  EXPECT_EQ(log, (std::vector<std::string>{"input", "P.fixed", "physics", "P.update", "P.routine", "P.late"}));
+}
+
+TEST(FrameOrder, FixedStepsFollowScaledTime) {
+  std::vector<std::string> log;  // outlives the world, which reports into it
+  World world;
+  world.createObject("P")->addComponent<Probe>(&log);
+  auto fixedCount = [&] { return std::count(log.begin(), log.end(), "P.fixed"); };
+  for (int i = 0; i < 60; ++i) world.runFrame(1.0f / 60);
+  EXPECT_EQ(fixedCount(), 50);  // one second of 0.02 s steps
+  log.clear();
+  world.time().setTimeScale(0);
+  for (int i = 0; i < 60; ++i) world.runFrame(1.0f / 60);
+  EXPECT_EQ(fixedCount(), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "P.update"), 60);  // per-frame steps go on
+  world.time().setTimeScale(2);
+  log.clear();
+  for (int i = 0; i < 30; ++i) world.runFrame(1.0f / 60);
+  EXPECT_EQ(fixedCount(), 50);
+  EXPECT_NEAR(world.time().time(), 2.0f, 1e-4);
+}
+
+TEST(FrameOrder, ComponentsAddedDuringAFrameStartNextFrame) {
+  std::vector<std::string> log;  // outlives the world, which reports into it
+  World world;
+  struct Spawner : Probe {
+    using Probe::Probe;
+    void onUpdate() override {
+      if (!done) world().createObject("Child")->addComponent<Probe>(out_);
+      done = true;
+    }
+    bool done = false;
+  };
+  world.createObject("S")->addComponent<Spawner>(&log);
+  world.runFrame(0.01f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Child.update"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Child.create"), 1);
+  world.runFrame(0.01f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Child.start"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Child.update"), 1);
+}
+
+TEST(FrameOrder, InactiveObjectsGetNoSteps) {
+  std::vector<std::string> log;  // outlives the world, which reports into it
+  World world;
+  GameObject* parent = world.createObject("Parent");
+  world.createObject("Kid", parent)->addComponent<Probe>(&log);
+  parent->setActive(false);
+  EXPECT_EQ(log.back(), "Kid.disable");
+  log.clear();
+  world.runFrame(0.02f);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(world.findObject("Kid"), nullptr);
+  parent->setActive(true);
+  world.runFrame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"Kid.enable", "Kid.start", "Kid.fixed", "Kid.update", "Kid.late"}));
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/refs.h"
+#include "platform/core/world.h"
+#include "tests/core/probe.h"
+
+namespace engine::test {
+namespace {
+
+void expectNear(Vec3 a, Vec3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4);
+  EXPECT_NEAR(a.y, b.y, 1e-4);
+  EXPECT_NEAR(a.z, b.z, 1e-4);
+}
+
+TEST(Transform, ChildrenFollowTheirParent) {
+  World w;
+  GameObject* parent = w.createObject("Target");
+  parent->setPosition({0, 2, 0});
+  GameObject* pin = w.createObject("Pin");
+  pin->setPosition({0, 0.5f, 0});
+  pin->setParent(parent);  // keeps its world pose
+  expectNear(pin->position(), {0, 0.5f, 0});
+  expectNear(pin->localPosition(), {0, -1.5f, 0});
+  parent->rotateZ(90);  // counter-clockwise: the pin below swings to the right
+  expectNear(pin->position(), {1.5f, 2, 0});
+  EXPECT_NEAR(pin->zRotation(), 90, 1e-3);
+  expectNear(pin->up(), {-1, 0, 0});
+  parent->setLocalScale({2, 2, 2});
+  expectNear(pin->position(), {3, 2, 0});
+  expectNear(pin->lossyScale(), {2, 2, 2});
+  EXPECT_EQ(pin->path(), "Target/Pin");
+  EXPECT_EQ(w.findPath("Target/Pin"), pin);
+}
+
+TEST(Transform, MovingAParentBumpsChildStamps) {
+  World w;
+  GameObject* a = w.createObject("A");
+  GameObject* b = w.createObject("B", a);
+  auto before = b->transformStamp();
+  a->setPosition({1, 0, 0});
+  EXPECT_GT(b->transformStamp(), before);
+  before = a->transformStamp();
+  a->setPoseFromPhysics({2, 0, 0}, {});
+  EXPECT_EQ(a->transformStamp(), before);
+  expectNear(b->position(), {2, 0, 0});
+}
+
+TEST(Objects, LookUpFindsOnlyActiveObjects) {
+  World w;
+  GameObject* a = w.createObject("GameManager");
+  EXPECT_EQ(w.findObject("GameManager"), a);
+  a->setActive(false);
+  EXPECT_EQ(w.findObject("GameManager"), nullptr);
+  EXPECT_EQ(w.findPath("GameManager"), a);  // the loader still sees it
+  GameObject* b = w.createObject("GameManager");
+  EXPECT_EQ(w.findObject("GameManager"), b);
+}
+
+TEST(Objects, FindComponentSkipsDisabledAndInactive) {
+  World w;
+  auto* p1 = w.createObject("One")->addComponent<Probe>();
+  auto* p2 = w.createObject("Two")->addComponent<Probe>();
+  EXPECT_EQ(w.findComponent<Probe>(), p1);
+  p1->setEnabled(false);
+  EXPECT_EQ(w.findComponent<Probe>(), p2);
+  p2->gameObject().setActive(false);
+  EXPECT_EQ(w.findComponent<Probe>(), nullptr);
+}
+
+TEST(Destroy, AtEndOfFrameNowAndAfterADelay) {
+  std::vector<std::string> log;
+  World w;
+  GameObject* later = w.createObject("Later");
+  later->addComponent<Probe>(&log);
+  ObjectRef ref(later);
+  w.destroy(later, 1.0f);  // scaled seconds
+  for (int i = 0; i < 59; ++i) w.runFrame(1.0f / 60);
+  EXPECT_TRUE(ref);
+  w.time().setTimeScale(0);
+  for (int i = 0; i < 120; ++i) w.runFrame(1.0f / 60);
+  EXPECT_TRUE(ref) << "a delayed destroy waits in scaled time";
+  w.time().setTimeScale(1);
+  w.runFrame(1.0f / 60);
+  w.runFrame(1.0f / 60);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(log.back(), "Later.destroy");
+  EXPECT_EQ(log[log.size() - 2], "Later.disable");
+}
+
+TEST(Destroy, DestroyNowInsideOwnCallbackIsSafe) {
+  World w;
+  struct Kamikaze : Component {
+    int updates = 0;
+    void onUpdate() override {
+      ++updates;
+      world().destroyNow(&gameObject());
+      ++updates;  // still safe: memory is released at the end of the frame
+    }
+  };
+  GameObject* o = w.createObject("K");
+  o->addComponent<Kamikaze>();
+  GameObject* child = w.createObject("Child", o);
+  ObjectRef childRef(child);
+  w.runFrame(0.02f);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(w.objectCount(), 0u);
+  w.runFrame(0.02f);
+}
+
+TEST(Destroy, StaleReferencesReadNull) {
+  World w;
+  auto* p = w.createObject("P")->addComponent<Probe>();
+  ComponentRef<Probe> ref(p);
+  EXPECT_EQ(ref.get(), p);
+  w.destroyNow(&p->gameObject());
+  EXPECT_EQ(ref.get(), nullptr);
+  // A new object in the same slot is not mistaken for the old one.
+  w.createObject("Q");
+  EXPECT_EQ(ref.get(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::test

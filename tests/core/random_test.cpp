@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/random.h"
+
+namespace engine::test {
+namespace {
+
+TEST(Random, SameSeedSameSequence) {
+  Random a(42), b(42), c(43);
+  bool differs = false;
+  for (int i = 0; i < 100; ++i) {
+    float x = a.range(-1.0f, 0.5f);
+    EXPECT_EQ(x, b.range(-1.0f, 0.5f));
+    differs |= x != c.range(-1.0f, 0.5f);
+  }
+  EXPECT_TRUE(differs);
+}
+
+TEST(Random, RangesKeepTheirEnds) {
+  Random r(7);
+  int seen[3] = {0, 0, 0};
+  for (int i = 0; i < 3000; ++i) {
+    int v = r.range(0, 3);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 3);  // upper end excluded
+    ++seen[v];
+    float f = r.range(-1.0f, 0.5f);
+    ASSERT_GE(f, -1.0f);
+    ASSERT_LE(f, 0.5f);
+  }
+  for (int n : seen) EXPECT_GT(n, 800);
+  EXPECT_EQ(r.range(5, 5), 5);
+  EXPECT_EQ(r.range(2.0f, 2.0f), 2.0f);
+}
+
+}  // namespace
+}  // namespace engine::test
