@@ -1,0 +1,38 @@
+// A separate program that opens the settings store, does one thing and exits:
+//   store_process_helper FILE set KEY VALUE      (saved by the destructor)
+//   store_process_helper FILE set-then-die KEY VALUE
+//                                            (one second of ticks, then exits without cleanup)
+//   store_process_helper FILE get KEY            (prints the value)
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/store/sqlite_store.h"
+
+int main(int argc, char** argv) {
+  if (argc < 4) return 2;
+  std::string_view command = argv[2];
+  engine::SqliteStore store(argv[1], [](std::string_view line) {
+    std::fprintf(stderr, "warning: %.*s\n", static_cast<int>(line.size()), line.data());
+  });
+  if (command == "get") {
+    std::printf("%d\n", store.getInt(argv[3]));
+    return 0;
+  }
+  if (argc < 5) return 2;
+  int value = std::atoi(argv[4]);
+  if (command == "set") {
+    store.setInt(argv[3], value);
+    return 0;
+  }
+  if (command == "set-then-die") {
+    store.setInt(argv[3], value);
+    for (int frame = 0; frame < 60; ++frame) store.tick(1.0f / 60.0f);
+    std::fflush(stdout);
+    _exit(0);  // no destructor: only the scheduled save can have kept the value
+  }
+  return 2;
+}
