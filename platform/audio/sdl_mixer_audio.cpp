@@ -1,0 +1,105 @@
+#include "platform/audio/sdl_mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/audio/clip_synth.h"
+#include "platform/core/log.h"
+#include "platform/core/math.h"
+
+namespace engine {
+
+namespace {
+constexpr int kChannels = 32;
+}
+
+MixerAudio::MixerAudio(Log& log) : log_(log) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log_.warning(std::string("audio not available: ") + SDL_GetError());
+    return;
+  }
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    log_.warning(std::string("audio not available: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  open_ = true;
+  channels_.resize(Mix_AllocateChannels(kChannels));
+}
+
+MixerAudio::~MixerAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [name, chunk] : chunks_)
+    if (chunk) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::chunkFor(const AudioClip& clip) {
+  std::string key = clip.builtin.empty() ? clip.file.full : "builtin:" + clip.builtin;
+  if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+  Mix_Chunk* chunk = nullptr;
+  if (!clip.builtin.empty()) {
+    std::vector<std::uint8_t> wav = synthesizeWav(clip.builtin);
+    if (!wav.empty())
+      chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  } else {
+    chunk = Mix_LoadWAV(clip.file.full.c_str());
+  }
+  if (!chunk) log_.warning("sound \"" + clip.name() + "\" cannot be loaded: " + Mix_GetError());
+  chunks_[key] = chunk;
+  return chunk;
+}
+
+int MixerAudio::play(const AudioClip& clip, float volume, bool loop) {
+  if (!open_ || clip.empty()) return 0;
+  Mix_Chunk* chunk = chunkFor(clip);
+  if (!chunk) return 0;
+  int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (ch < 0 || ch >= static_cast<int>(channels_.size())) return 0;  // every channel busy
+  int voice = nextVoice_++;
+  channels_[ch] = {voice, volume};
+  applyVolume(ch);
+  return voice;
+}
+
+int MixerAudio::channelOf(int voice) const {
+  if (voice == 0) return -1;
+  for (std::size_t i = 0; i < channels_.size(); ++i)
+    if (channels_[i].voice == voice) return static_cast<int>(i);
+  return -1;
+}
+
+void MixerAudio::stop(int voice) {
+  int ch = channelOf(voice);
+  if (ch < 0) return;
+  Mix_HaltChannel(ch);
+  channels_[ch].voice = 0;
+}
+
+bool MixerAudio::isPlaying(int voice) const {
+  int ch = channelOf(voice);
+  return ch >= 0 && Mix_Playing(ch);
+}
+
+void MixerAudio::setVoiceVolume(int voice, float volume) {
+  int ch = channelOf(voice);
+  if (ch < 0) return;
+  channels_[ch].volume = volume;
+  applyVolume(ch);
+}
+
+void MixerAudio::setListenerVolume(float volume) {
+  if (volume == listener_) return;
+  listener_ = volume;
+  for (std::size_t i = 0; i < channels_.size(); ++i)
+    if (channels_[i].voice) applyVolume(static_cast<int>(i));
+}
+
+void MixerAudio::applyVolume(int ch) {
+  Mix_Volume(ch,
+             static_cast<int>(clamp01(channels_[ch].volume * listener_) * MIX_MAX_VOLUME + 0.5f));
+}
+
+}  // namespace engine

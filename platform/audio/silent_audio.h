@@ -1,0 +1,44 @@
+// SilentAudio: the headless audio backend. It plays nothing but keeps the books:
+// how many plays each clip got, and which voices are still "sounding" (for the
+// clip's length in real time, or until stopped when looping).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_backend.h"
+
+namespace engine {
+
+class SilentAudio : public AudioBackend {
+ public:
+  int play(const AudioClip& clip, float volume, bool loop) override;
+  void stop(int voice) override;
+  bool isPlaying(int voice) const override;
+  void setVoiceVolume(int voice, float volume) override;
+  void setListenerVolume(float volume) override { listenerVolume_ = volume; }
+  void tick(float unscaledSeconds) override;
+
+  // Every play so far, and per clip name.
+  int playCount() const { return plays_; }
+  int playCount(const std::string& clipName) const;
+  float listenerVolume() const { return listenerVolume_; }
+  // The clip names of every play, in order.
+  const std::vector<std::string>& played() const { return played_; }
+
+ private:
+  struct Sounding {
+    float remaining;  // seconds; ignored when looping
+    bool loop;
+    float volume;
+  };
+  std::map<int, Sounding> voices_;
+  std::map<std::string, int> perClip_;
+  std::vector<std::string> played_;
+  int plays_ = 0;
+  int nextVoice_ = 1;
+  float listenerVolume_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// Button: a UI control bound to a handler. It fires on release over the same button
+// where the press began; a tap on it is still a pointer press for the game. A button
+// that is not interactable is drawn in its disabled colour and ignores taps.
+// The button's area is its object's UIRect; its colour tints the object's UIImage.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/data/registry.h"
+
+namespace engine {
+
+class Button : public Component {
+ public:
+  HandlerBinding onClick;
+  bool interactable = true;
+  Color normalColor{1, 1, 1, 1};
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color disabledColor{0.55f, 0.55f, 0.55f, 0.6f};
+
+  // Extra callbacks set from code (the hub, tests); run after the scene binding.
+  void addListener(std::function<void()> f) { listeners_.push_back(std::move(f)); }
+  // Runs the binding and the listeners, as a completed tap does.
+  void click();
+  // The tint the button shows now.
+  Color currentColor() const;
+  bool pressed() const { return pressed_; }
+
+ private:
+  friend class UiSystem;
+  std::vector<std::function<void()>> listeners_;
+  bool pressed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// UiSystem: delivers taps to buttons and sliders in step 1 of the frame, right after
+// input is sampled. It never consumes the pointer: the game still sees the press.
+//
+// A tap goes to the topmost UI object under the pointer that takes taps (a Button,
+// a Slider, or a UIImage with raycastTarget), and from there to the nearest Button or
+// Slider on it or its ancestors, so a label or icon inside a button presses the button
+// and a panel over a button shields it.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/refs.h"
+#include "platform/core/world_system.h"
+#include "platform/render/button.h"
+#include "platform/render/slider.h"
+
+namespace engine {
+
+class UiSystem : public WorldSystem {
+ public:
+  void afterInput(World& world) override;
+  void beforeSceneUnload(World&) override;
+  int order() const override { return -100; }
+
+  // Active UI objects (carrying a UIRect) in draw order: hierarchy order, later on top.
+  static std::vector<GameObject*> uiObjects(const World& world);
+  // The topmost UI object that takes a tap at this screen point, or null.
+  static GameObject* hitTest(const World& world, Vec2 screenPoint);
+
+ private:
+  void release(World& world);
+  ComponentRef<Button> pressed_;
+  ComponentRef<Slider> dragging_;
+};
+
+// Installs the UI system into the world (once; later calls do nothing).
+void installUi(World& world);
+
+}  // namespace engine
