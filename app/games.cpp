@@ -1,0 +1,16 @@
+#include "app/games.h"
+
+#include "app/runtime/modules.h"
+
+namespace engine {
+
+std::vector<Runtime::Registrar> allGames() {
+  return {};
+}
+
+void registerEverything(ComponentRegistry& registry) {
+  modules::registerPlatformComponents(registry);
+  for (auto& g : allGames()) g(registry);
+}
+
+}  // namespace engine

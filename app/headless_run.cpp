@@ -1,0 +1,98 @@
+#include "app/headless_run.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/games.h"
+#include "app/runtime/script.h"
+#include "app/screenshot.h"
+#include "platform/store/data_folder.h"
+
+namespace engine {
+
+namespace {
+
+std::string number(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v == 0 ? 0.0f : v);  // no "-0"
+  return buf;
+}
+
+}  // namespace
+
+int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
+  RuntimeOptions ro;
+  ro.assets = o.assets;
+  ro.build = o.build;
+  ro.scene = o.scene;
+  ro.seed = o.seed;
+  ro.adsMode = o.ads;
+  if (!o.dataDir.empty()) {
+    ro.dataDir = o.dataDir;
+  } else {
+    std::string why;
+    ro.dataDir = defaultDataFolder(&why);
+    if (ro.dataDir.empty()) err << "warning: no data folder (" << why << "); the store lives in memory only\n";
+  }
+
+  Script script;
+  if (!o.script.empty()) {
+    std::ifstream in(o.script);
+    if (!in) {
+      err << "cannot read script " << o.script << "\n";
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> errors;
+    script = Script::parse(text.str(), errors);
+    for (auto& e : errors) out << 0 << "\terror\t" << e << "\n";
+  }
+
+  Runtime rt(ro, allGames());
+  rt.onEvent([&out](const RunEvent& e) { out << e.frame << "\t" << e.kind << "\t" << e.text << "\n"; });
+  std::string error;
+  if (!rt.start(error)) {
+    err << error << "\n";
+    return 1;
+  }
+
+  long maxFrames = o.frames > 0 ? o.frames : 0;
+  if (o.seconds > 0) {
+    long f = static_cast<long>(o.seconds * 60 + 0.5);
+    maxFrames = maxFrames ? std::min(maxFrames, f) : f;
+  }
+  if (maxFrames == 0 && o.script.empty()) maxFrames = 600;  // ten seconds, so a bare run ends
+  long shotFrame = o.screenshot.empty() ? -1 : static_cast<long>(o.screenshotAt * 60 + 0.5);
+  bool shotTaken = false;
+  for (long f = 1; maxFrames == 0 || f <= maxFrames; ++f) {
+    double t = (f - 1) * static_cast<double>(Runtime::kHeadlessFrame);
+    if (!script.runDue(rt, f, t)) break;
+    rt.frame();
+    if (f == shotFrame) {
+      shotTaken = true;
+      if (!saveScreenshot(rt.world(), o.screenshot, error)) out << f << "\terror\t" << error << "\n";
+    }
+    if (rt.world().quitRequested()) break;
+    // With a script and no end given, the run ends a second after the last command.
+    if (maxFrames == 0 && script.finished()) maxFrames = f + 60;
+  }
+  if (!o.screenshot.empty() && !shotTaken && !saveScreenshot(rt.world(), o.screenshot, error))
+    out << rt.world().time().frameCount() << "\terror\t" << error << "\n";
+
+  long frame = rt.world().time().frameCount();
+  if (o.dumpScene)
+    for (auto& v : rt.sceneView()) {
+      out << frame << "\tobject\t" << v.path << "\t" << number(v.position.x) << " " << number(v.position.y) << " "
+          << number(v.position.z);
+      if (v.text) out << "\t" << *v.text;
+      out << "\n";
+    }
+  rt.store().save();
+  if (o.dumpStore)
+    for (auto& [k, v] : rt.store().snapshot()) out << frame << "\tstore\t" << k << "=" << v << "\n";
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+// minigames: the one executable of the collection.
+//
+//   minigames                         the hub: every game by its title
+//   minigames --build NAME [--scene SCENE] [--fullscreen]
+//   minigames --build NAME --headless [--frames N | --seconds S] [--script FILE] ...
+//   minigames validate
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/games.h"
+#include "app/headless_run.h"
+#include "app/window_run.h"
+#include "platform/data/build_files.h"
+
+namespace {
+
+std::filesystem::path defaultAssets(const char* argv0) {
+  // The asset folder installed beside the executable, else the source tree it was built from.
+  std::error_code ec;
+  auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0);
+  for (auto dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+    if (std::filesystem::exists(dir / "builds") && std::filesystem::exists(dir / "scenes")) return dir;
+    if (std::filesystem::exists(dir / "assets" / "builds")) return dir / "assets";
+    if (dir == dir.parent_path()) break;
+  }
+  return MINIGAMES_SOURCE_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{
+      "minigames: a collection of casual portrait games (720 x 1280).\n"
+      "With no options it opens the hub, a window listing every game; a tap opens that game,\n"
+      "Escape (the phone's back button) returns to the hub."};
+  app.set_help_flag("-h,--help", "Print this help and exit");
+
+  engine::RunOptions opt;
+  std::string assets;
+  app.add_option("--build", opt.build, "Open this build profile (builds/NAME.json) instead of the hub");
+  app.add_option("--scene", opt.scene, "Open this scene of the build instead of its first scene");
+  app.add_flag("--headless", opt.headless,
+               "Run without a window at a fixed 1/60 s frame; prints events to stdout, one a line:\n"
+               "FRAME<TAB>KIND<TAB>TEXT with KIND log (engine log lines), error, ad\n"
+               "(cache LOCATION | cached? LOCATION yes|no | show LOCATION) and scene (NAME INDEX)");
+  app.add_option("--frames", opt.frames, "Headless: end the run after N frames")->check(CLI::NonNegativeNumber);
+  app.add_option("--seconds", opt.seconds, "Headless: end the run after S seconds (S x 60 frames)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--seed", opt.seed, "Seed of the random source (default 1); same seed and script, same run");
+  app.add_option("--data-dir", opt.dataDir,
+                 "Folder of the settings store (settings.db); default: the per-user data folder");
+  app.add_option("--assets", assets,
+                 "Another folder holding builds/ and scenes/, to run your own scenes (default: the installed assets)");
+  app.add_option("--ads", opt.ads, "Interstitial ads: none (never fills), instant (fills at once), house (default: offline house ads)")
+      ->check(CLI::IsMember({"none", "instant", "house"}));
+  app.add_option("--script", opt.script,
+                 "Headless: scripted input, lines 'AT COMMAND ARGS', AT in seconds or fN for frame N;\n"
+                 "commands: tap X Y, down X Y, move X Y, up, click NAME, click @HANDLER, press BUTTON,\n"
+                 "release BUTTON, slide NAME VALUE, quit (screen pixels, origin top left)");
+  app.add_flag("--dump-store", opt.dumpStore, "At exit print 'store' lines KEY=VALUE sorted by key");
+  app.add_flag("--dump-scene", opt.dumpScene,
+               "At exit print an 'object' line per active object: PATH, TAB, world position X Y Z,\n"
+               "and for a text label TAB and its text");
+  app.add_option("--screenshot", opt.screenshot, "Write a PNG of the screen to FILE (works headless)");
+  app.add_option("--at", opt.screenshotAt, "Seconds into the run for --screenshot (default 1)");
+  app.add_flag("--fullscreen", opt.fullscreen, "Open the window full screen");
+
+  auto* validate = app.add_subcommand("validate", "Check every build profile and scene file; exit 0 when all are sound");
+  validate->add_option("--assets", assets, "The asset folder to check");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  }
+  opt.assets = assets.empty() ? defaultAssets(argv[0]) : std::filesystem::path(assets);
+
+  if (*validate) {
+    engine::ComponentRegistry registry;
+    engine::registerEverything(registry);
+    auto errors = engine::validateBuilds(registry, opt.assets);
+    for (auto& e : errors) std::cerr << e << "\n";
+    if (!errors.empty()) {
+      std::cerr << errors.size() << " fault(s) in " << opt.assets.string() << "\n";
+      return 1;
+    }
+    auto builds = engine::listBuilds(opt.assets);
+    std::cout << "ok: " << builds.size() << " build profiles in " << opt.assets.string() << "\n";
+    return 0;
+  }
+  if (opt.headless) {
+    if (opt.build.empty()) opt.build = "hub";
+    return engine::runHeadless(opt, std::cout, std::cerr);
+  }
+  if (!opt.script.empty() || opt.frames || opt.seconds > 0) {
+    std::cerr << "--script, --frames and --seconds need --headless\n";
+    return 2;
+  }
+  return engine::runWindowed(opt, std::cerr);
+}

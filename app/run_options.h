@@ -1,0 +1,28 @@
+// What the command line asks of one run.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+struct RunOptions {
+  std::filesystem::path assets;
+  std::string build;
+  std::string scene;
+  bool headless = false;
+  long frames = 0;
+  double seconds = 0;
+  std::uint64_t seed = 1;
+  std::string dataDir;
+  std::string ads = "house";
+  std::string script;
+  bool dumpStore = false;
+  bool dumpScene = false;
+  std::string screenshot;
+  double screenshotAt = 1.0;
+  bool fullscreen = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "app/runtime/modules.h"
+
+#include "platform/ads/ad_service_factory.h"
+#include "platform/ads/recording_ad_service.h"
+#include "platform/audio/audio_components.h"
+#include "platform/audio/audio_system.h"
+#include "platform/physics2d/physics2d.h"
+#include "platform/physics3d/physics3d.h"
+#include "platform/render/button.h"
+#include "platform/render/render_components.h"
+#include "platform/render/screen_point.h"
+#include "platform/render/slider.h"
+#include "platform/render/text_label.h"
+#include "platform/render/ui_system.h"
+#include "platform/store/sqlite_store.h"
+
+namespace engine::modules {
+
+void registerPlatformComponents(ComponentRegistry& registry) {
+  registry.add<Camera>("Camera")
+      .field("orthographic", &Camera::orthographic)
+      .field("orthographicSize", &Camera::orthographicSize)
+      .field("fieldOfView", &Camera::fieldOfView)
+      .field("nearClip", &Camera::nearClip)
+      .field("farClip", &Camera::farClip)
+      .field("background", &Camera::background)
+      .field("depth", &Camera::depth);
+  registerRenderComponents(registry);
+  registerAudioComponents(registry);
+  registerPhysics2DComponents(registry);
+  registerPhysics3DComponents(registry);
+}
+
+void installSystems(World& world, std::unique_ptr<AudioBackend> audio) {
+  installUi(world);
+  installPhysics2D(world);
+  installPhysics3D(world);
+  installAudio(world, std::move(audio));
+}
+
+std::unique_ptr<SettingsStore> openStore(const std::filesystem::path& dataDir, Log& log) {
+  return std::make_unique<SqliteStore>(dataDir / SqliteStore::kFileName,
+                                       [&log](std::string_view line) { log.warning(line); });
+}
+
+std::unique_ptr<AdService> makeAds(std::string_view mode, std::uint64_t seed) { return makeAdService(mode, seed); }
+
+std::unique_ptr<AdService> recordAds(AdService& inner, std::function<void(const std::string&)> report) {
+  return std::make_unique<RecordingAdService>(inner, [report](const AdEvent& e) { report(toString(e)); });
+}
+
+std::optional<Vec2> screenPointOf(const GameObject& o) { return engine::screenPointOf(o); }
+
+std::optional<std::string> labelText(const GameObject& o) {
+  if (auto* label = o.getComponent<TextLabel>()) return label->text();
+  return std::nullopt;
+}
+
+GameObject* buttonBoundTo(World& world, std::string_view handler) {
+  for (Button* b : world.findComponents<Button>())
+    if (b->interactable && b->onClick.handler == handler) return &b->gameObject();
+  return nullptr;
+}
+
+bool hasSlider(const GameObject& o) { return o.getComponent<Slider>() != nullptr; }
+
+bool setSlider(GameObject& o, float value) {
+  auto* s = o.getComponent<Slider>();
+  if (!s) return false;
+  s->setValue(value);
+  return true;
+}
+
+}  // namespace engine::modules

@@ -1,0 +1,183 @@
+#include "app/runtime/runtime.h"
+
+#include <algorithm>
+
+#include "app/runtime/modules.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/data/build_files.h"
+
+namespace engine {
+
+// Runs what the runner posted (slider moves, scripted handler calls) inside the frame,
+// right after input, where UI handlers run.
+class Runtime::PostSystem final : public WorldSystem {
+ public:
+  explicit PostSystem(Runtime& r) : r_(r) {}
+  void afterInput(World&) override {
+    auto posted = std::move(r_.posted_);
+    r_.posted_.clear();
+    for (auto& f : posted) f();
+  }
+  int order() const override { return -100; }
+
+ private:
+  Runtime& r_;
+};
+
+Runtime::Runtime(RuntimeOptions options, std::vector<Registrar> games) : options_(std::move(options)) {
+  modules::registerPlatformComponents(registry_);
+  for (auto& g : games) g(registry_);
+  loader_ = std::make_unique<JsonSceneLoader>(registry_, options_.assets);
+  world_ = std::make_unique<World>();
+  World& w = *world_;
+  w.random().reseed(options_.seed);
+  w.log().addSink([this](LogLevel level, std::string_view text) {
+    record(level == LogLevel::Info ? "log" : "error", std::string(text));
+  });
+
+  if (options_.store) {
+    store_ = options_.store;
+  } else if (!options_.dataDir.empty()) {
+    ownedStore_ = modules::openStore(options_.dataDir, w.log());
+    store_ = ownedStore_.get();
+  } else {
+    ownedStore_ = std::make_unique<MemoryStore>();
+    store_ = ownedStore_.get();
+  }
+  if (options_.ads) {
+    ads_ = options_.ads;
+  } else {
+    ownedAds_ = modules::makeAds(options_.adsMode, options_.seed);
+    ads_ = ownedAds_.get();
+  }
+  recordingAds_ = modules::recordAds(*ads_, [this](const std::string& text) { record("ad", text); });
+  w.setStore(store_);
+  w.setAds(recordingAds_.get());
+  w.addSystem(std::make_unique<PostSystem>(*this));
+  modules::installSystems(w, options_.audio ? options_.audio() : nullptr);
+  w.onSceneLoaded([this](const std::string& name, int index) {
+    record("scene", name + " " + std::to_string(index));
+  });
+}
+
+Runtime::~Runtime() {
+  // Components may still write to the store as they go; save after they are gone.
+  world_.reset();
+  if (store_) store_->save();
+}
+
+void Runtime::record(const std::string& kind, const std::string& text) {
+  RunEvent e{world_ ? world_->time().frameCount() : 0, kind, text};
+  if (listener_) listener_(e);
+  events_.push_back(std::move(e));
+}
+
+std::vector<std::string> Runtime::logLines() const {
+  std::vector<std::string> out;
+  for (auto& e : events_)
+    if (e.kind == "log") out.push_back(e.text);
+  return out;
+}
+
+bool Runtime::start(std::string& error) { return openBuild(options_.build, error); }
+
+bool Runtime::openBuild(const std::string& name, std::string& error) {
+  BuildProfile build;
+  try {
+    build = readBuildProfile(options_.assets, name);
+  } catch (const DataError& e) {
+    error = e.what();
+    return false;
+  }
+  std::string first = build.firstScene;
+  if (!options_.scene.empty() && name == options_.build) {
+    if (!build.indexOf(options_.scene)) {
+      error = "scene \"" + options_.scene + "\" is not in build \"" + name + "\"";
+      return false;
+    }
+    first = options_.scene;
+  }
+  options_.build = name;
+  int index = *build.indexOf(first);
+  world_->setBuild(build, loader_.get());
+  std::size_t seen = events_.size();
+  world_->loadScene(index);  // outside a frame: at once
+  bool loaded = std::any_of(events_.begin() + seen, events_.end(), [](auto& e) { return e.kind == "scene"; });
+  if (!loaded) {
+    error = "cannot load scene \"" + first + "\"";
+    for (std::size_t i = seen; i < events_.size(); ++i)
+      if (events_[i].kind == "error") error = events_[i].text;
+    return false;
+  }
+  return true;
+}
+
+void Runtime::frame(float dt, bool draw) {
+  if (releasePointerNextFrame_) {
+    world_->input().queue({InputEvent::Kind::PointerUp, world_->input().pointerPosition(), {}});
+    releasePointerNextFrame_ = false;
+  }
+  world_->runFrame(dt, draw);
+}
+
+void Runtime::runSeconds(float seconds) {
+  int n = static_cast<int>(seconds / kHeadlessFrame + 0.5f);
+  frames(n);
+}
+
+std::vector<Runtime::ObjectView> Runtime::sceneView() const {
+  std::vector<ObjectView> out;
+  for (GameObject* o : world_->allObjects()) {
+    if (!o->activeInHierarchy()) continue;
+    out.push_back({o->path(), o->position(), modules::labelText(*o)});
+  }
+  return out;
+}
+
+void Runtime::tap(Vec2 screen) {
+  world_->input().queue({InputEvent::Kind::PointerDown, screen, {}});
+  releasePointerNextFrame_ = true;
+}
+
+bool Runtime::click(const std::string& name, std::string& error) {
+  GameObject* target = nullptr;
+  if (!name.empty() && name[0] == '@') {
+    target = modules::buttonBoundTo(*world_, std::string_view(name).substr(1));
+    if (!target) {
+      error = "no active button bound to handler \"" + name.substr(1) + "\"";
+      return false;
+    }
+  } else {
+    target = world_->findObject(name);
+    if (!target) {
+      error = "no active object named \"" + name + "\"";
+      return false;
+    }
+  }
+  auto point = modules::screenPointOf(*target);
+  if (!point) {
+    error = "object \"" + target->path() + "\" has no place on screen (no camera?)";
+    return false;
+  }
+  tap(*point);
+  return true;
+}
+
+bool Runtime::slide(const std::string& name, float value, std::string& error) {
+  GameObject* target = world_->findObject(name);
+  if (!target) {
+    error = "no active object named \"" + name + "\"";
+    return false;
+  }
+  if (!modules::hasSlider(*target)) {
+    error = "object \"" + target->path() + "\" has no slider";
+    return false;
+  }
+  ObjectRef ref(target);
+  post([ref, value] {
+    if (GameObject* o = ref.get()) modules::setSlider(*o, value);
+  });
+  return true;
+}
+
+}  // namespace engine

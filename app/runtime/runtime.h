@@ -1,0 +1,119 @@
+// The runtime: one engine run of one build, windowed or headless. It owns the world,
+// the registry, the scene loader, the store and the ad service, and reports what
+// happens (log lines, ad calls, scene loads) as events. The headless runner, the
+// tests, the benchmarks and the windowed application all drive it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+#include "platform/data/registry.h"
+#include "platform/data/scene_loader.h"
+
+namespace engine {
+
+class AudioBackend;
+
+struct RuntimeOptions {
+  std::filesystem::path assets;  // folder holding builds/ and scenes/
+  std::string build;             // build profile name
+  std::string scene;             // first scene instead of the build's own (optional)
+  std::uint64_t seed = 1;
+  // Store: an injected one, else SQLite in dataDir, else memory only.
+  SettingsStore* store = nullptr;
+  std::filesystem::path dataDir;
+  // Ads: an injected service, else by mode ("none", "instant", "house").
+  AdService* ads = nullptr;
+  std::string adsMode = "house";
+  // The audio device; null: silent (headless runs and tests).
+  std::function<std::unique_ptr<AudioBackend>()> audio;
+};
+
+// One thing that happened during a run, as the headless runner prints it.
+struct RunEvent {
+  long frame;
+  std::string kind;  // "log", "error", "ad", "scene"
+  std::string text;
+};
+
+class Runtime {
+ public:
+  using Registrar = std::function<void(ComponentRegistry&)>;
+  static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+  // `games` register the game components this run may meet.
+  Runtime(RuntimeOptions options, std::vector<Registrar> games);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // Reads the build and loads its first scene; false with `error` filled on failure.
+  bool start(std::string& error);
+  // Switches to another build and loads its first scene (the hub does this).
+  bool openBuild(const std::string& name, std::string& error);
+  // One frame of `dt` seconds (headless: 1/60 s, nothing drawn).
+  void frame(float dt = kHeadlessFrame, bool draw = false);
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  // Runs frames until `seconds` of real time have passed.
+  void runSeconds(float seconds);
+
+  World& world() { return *world_; }
+  const ComponentRegistry& registry() const { return registry_; }
+  JsonSceneLoader& loader() { return *loader_; }
+  const RuntimeOptions& options() const { return options_; }
+  SettingsStore& store() { return *store_; }
+  AdService& ads() { return *ads_; }
+
+  // Every event so far; `onEvent` also sees each as it happens.
+  const std::vector<RunEvent>& events() const { return events_; }
+  void onEvent(std::function<void(const RunEvent&)> f) { listener_ = std::move(f); }
+  void clearEvents() { events_.clear(); }
+  // Log lines (info) in order, for tests.
+  std::vector<std::string> logLines() const;
+
+  // What a player sees: every active object's path, world position, and label text.
+  struct ObjectView {
+    std::string path;
+    Vec3 position;
+    std::optional<std::string> text;
+  };
+  std::vector<ObjectView> sceneView() const;
+
+  // Plays the player's part: a tap at screen pixels (down now, up next frame).
+  void tap(Vec2 screen);
+  // Taps the active object or UI control named `name`, or with "@Handler" the active
+  // button bound to that handler. False (and nothing done) when there is none.
+  bool click(const std::string& name, std::string& error);
+  // Sets a slider on the named active object and fires its change handler.
+  bool slide(const std::string& name, float value, std::string& error);
+  // Runs `f` inside the next frame, after input (as a UI handler would run).
+  void post(std::function<void()> f) { posted_.push_back(std::move(f)); }
+
+  void record(const std::string& kind, const std::string& text);
+
+ private:
+  class PostSystem;
+  RuntimeOptions options_;
+  ComponentRegistry registry_;
+  std::unique_ptr<JsonSceneLoader> loader_;
+  std::unique_ptr<SettingsStore> ownedStore_;
+  std::unique_ptr<AdService> ownedAds_;
+  std::unique_ptr<AdService> recordingAds_;
+  SettingsStore* store_ = nullptr;
+  AdService* ads_ = nullptr;
+  std::unique_ptr<World> world_;
+  std::vector<RunEvent> events_;
+  std::function<void(const RunEvent&)> listener_;
+  std::vector<std::function<void()>> posted_;
+  bool releasePointerNextFrame_ = false;
+};
+
+}  // namespace engine

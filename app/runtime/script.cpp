@@ -1,0 +1,130 @@
+#include "app/runtime/script.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "app/runtime/runtime.h"
+
+namespace engine {
+
+namespace {
+
+bool parseNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end == s.c_str() + s.size();
+}
+
+// Verb -> number of arguments (-1: name plus optional value handled by the verb).
+int arity(const std::string& verb) {
+  if (verb == "tap" || verb == "down" || verb == "move" || verb == "slide") return 2;
+  if (verb == "click" || verb == "press" || verb == "release") return 1;
+  if (verb == "up" || verb == "quit") return 0;
+  return -1;
+}
+
+}  // namespace
+
+Script Script::parse(const std::string& text, std::vector<std::string>& errors) {
+  Script s;
+  std::istringstream in(text);
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string x; words >> x;) w.push_back(x);
+    if (w.empty() || w[0][0] == '#') continue;
+    auto bad = [&](const std::string& why) { errors.push_back("script line " + std::to_string(n) + ": " + why); };
+    ScriptCommand c;
+    c.line = n;
+    if (w[0][0] == 'f') {
+      double f;
+      if (!parseNumber(w[0].substr(1), f) || f < 0) {
+        bad("\"" + w[0] + "\" is not a frame like f90");
+        continue;
+      }
+      c.atFrame = true;
+      c.at = f;
+    } else if (!parseNumber(w[0], c.at) || c.at < 0) {
+      bad("\"" + w[0] + "\" is not a time in seconds or a frame like f90");
+      continue;
+    }
+    if (w.size() < 2) {
+      bad("a command is missing");
+      continue;
+    }
+    c.verb = w[1];
+    c.args.assign(w.begin() + 2, w.end());
+    int want = arity(c.verb);
+    if (want < 0) {
+      bad("unknown command \"" + c.verb + "\"");
+      continue;
+    }
+    if (static_cast<int>(c.args.size()) != want) {
+      bad("\"" + c.verb + "\" takes " + std::to_string(want) + " argument(s)");
+      continue;
+    }
+    s.commands_.push_back(std::move(c));
+  }
+  // Stable: commands due at the same moment keep their written order.
+  std::stable_sort(s.commands_.begin(), s.commands_.end(), [](const ScriptCommand& a, const ScriptCommand& b) {
+    return a.atFrame == b.atFrame ? a.at < b.at : a.atFrame < b.atFrame;
+  });
+  return s;
+}
+
+bool Script::runDue(Runtime& rt, long frame, double t) {
+  constexpr double kEps = 1e-6;
+  bool goOn = true;
+  // Frame-timed and time-timed commands are interleaved by when they fall due.
+  std::vector<ScriptCommand*> due;
+  for (auto& c : commands_) {
+    if (c.verb.empty()) continue;
+    bool ready = c.atFrame ? static_cast<long>(c.at) <= frame : c.at <= t + kEps;
+    if (ready) due.push_back(&c);
+  }
+  std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->line < b->line; });
+  for (ScriptCommand* c : due) {
+    std::string error;
+    auto num = [&](std::size_t i, float& out) {
+      double d;
+      if (!parseNumber(c->args[i], d)) {
+        error = "\"" + c->args[i] + "\" is not a number";
+        return false;
+      }
+      out = static_cast<float>(d);
+      return true;
+    };
+    World& w = rt.world();
+    float x = 0, y = 0;
+    bool ok = true;
+    if (c->verb == "tap" || c->verb == "down" || c->verb == "move") {
+      ok = num(0, x) && num(1, y);
+      if (ok && c->verb == "tap") rt.tap({x, y});
+      if (ok && c->verb == "down") w.input().queue({InputEvent::Kind::PointerDown, {x, y}, {}});
+      if (ok && c->verb == "move") w.input().queue({InputEvent::Kind::PointerMove, {x, y}, {}});
+    } else if (c->verb == "up") {
+      w.input().queue({InputEvent::Kind::PointerUp, w.input().pointerPosition(), {}});
+    } else if (c->verb == "click") {
+      ok = rt.click(c->args[0], error);
+    } else if (c->verb == "press") {
+      w.input().queue({InputEvent::Kind::ButtonDown, {}, c->args[0]});
+    } else if (c->verb == "release") {
+      w.input().queue({InputEvent::Kind::ButtonUp, {}, c->args[0]});
+    } else if (c->verb == "slide") {
+      ok = num(1, x) && rt.slide(c->args[0], x, error);
+    } else if (c->verb == "quit") {
+      goOn = false;
+    }
+    if (!ok) rt.record("error", "script line " + std::to_string(c->line) + ": " + c->verb + ": " + error);
+    c->verb.clear();  // done
+    ++next_;
+  }
+  return goOn;
+}
+
+}  // namespace engine

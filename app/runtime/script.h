@@ -1,0 +1,45 @@
+// Scripted input for headless runs, one command a line:
+//   AT COMMAND ARGS
+// AT is seconds of unscaled time ("1.5") or a frame ("f90"); a command runs just before
+// the first frame that starts at or after it. Commands:
+//   tap X Y | down X Y | move X Y | up          screen pixels, origin top left
+//   click NAME | click @HANDLER                 tap an object / control, or a button by handler
+//   press BUTTON | release BUTTON               virtual buttons ("Fire1", "Jump")
+//   slide NAME VALUE                            set a slider and fire its change handler
+//   quit                                        end the run
+// Blank lines and lines starting with '#' are ignored.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Runtime;
+
+struct ScriptCommand {
+  int line = 0;
+  bool atFrame = false;  // `at` is a frame number, else seconds
+  double at = 0;
+  std::string verb;
+  std::vector<std::string> args;
+};
+
+class Script {
+ public:
+  // Parses a script; lines that cannot be read are reported in `errors` and skipped.
+  static Script parse(const std::string& text, std::vector<std::string>& errors);
+
+  // Runs the commands due before frame `frame` (1-based) that starts at unscaled time `t`.
+  // Commands that cannot be done are reported through the runtime as "error" events.
+  // Returns false once a `quit` ran.
+  bool runDue(Runtime& runtime, long frame, double t);
+  bool finished() const { return next_ >= commands_.size(); }
+
+ private:
+  std::vector<ScriptCommand> commands_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace engine
