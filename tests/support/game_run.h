@@ -1,0 +1,100 @@
+// A headless run of one real build, for game tests: the real scene files, real
+// physics, scripted input, the ad test double and an in-memory store.
+//
+//   GameRun run("pins", {registerPinsComponents, registerSharedComponents});
+//   run.click("StartButton");
+//   run.seconds(1);
+//   EXPECT_TRUE(run.shown("HUD"));
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/runtime/runtime.h"
+#include "platform/ads/ad_test_double.h"
+#include "platform/store/settings_store.h"
+
+namespace engine::test {
+
+class GameRun {
+ public:
+  GameRun(const std::string& build, std::vector<Runtime::Registrar> games, const std::string& scene = {},
+          std::uint64_t seed = 1)
+      : runtime_(options(build, scene, seed), std::move(games)) {
+    std::string error;
+    started_ = runtime_.start(error);
+    EXPECT_TRUE(started_) << error;
+  }
+
+  Runtime& runtime() { return runtime_; }
+  World& world() { return runtime_.world(); }
+  AdTestDouble& ads() { return ads_; }
+  MemoryStore& store() { return store_; }
+  bool started() const { return started_; }
+
+  void frames(int n = 1) { runtime_.frames(n); }
+  void seconds(float s) { runtime_.runSeconds(s); }
+  // Taps a named object or control (or "@Handler"), then runs two frames (down, up).
+  void click(const std::string& name) {
+    std::string error;
+    ASSERT_TRUE(runtime_.click(name, error)) << error;
+    frames(2);
+  }
+  void tap(float x, float y) {
+    runtime_.tap({x, y});
+    frames(2);
+  }
+
+  // The active object named `name`, or null.
+  GameObject* find(const std::string& name) { return world().findObject(name); }
+  // True when an object at this path exists and is active in the hierarchy.
+  bool shown(const std::string& path) {
+    GameObject* o = world().findPath(path);
+    if (!o) o = world().findObject(path);
+    return o && o->activeInHierarchy();
+  }
+  // The text of the label on the object at `path` (or named so).
+  std::string label(const std::string& path) {
+    GameObject* o = world().findPath(path);
+    if (!o) o = world().findObject(path);
+    if (!o) return "<no object " + path + ">";
+    for (auto& v : runtime_.sceneView())
+      if (v.path == o->path() && v.text) return *v.text;
+    return "<no label on " + path + ">";
+  }
+  // Ad calls as the runner prints them: "cache L", "cached? L yes", "show L".
+  std::vector<std::string> adCalls() const {
+    std::vector<std::string> out;
+    for (auto& e : runtime_.events())
+      if (e.kind == "ad") out.push_back(e.text);
+    return out;
+  }
+  std::vector<std::string> logLines() const { return runtime_.logLines(); }
+  std::vector<std::string> errors() const {
+    std::vector<std::string> out;
+    for (auto& e : runtime_.events())
+      if (e.kind == "error") out.push_back(e.text);
+    return out;
+  }
+  void clearEvents() { runtime_.clearEvents(); }
+
+ private:
+  RuntimeOptions options(const std::string& build, const std::string& scene, std::uint64_t seed) {
+    RuntimeOptions o;
+    o.assets = MINIGAMES_SOURCE_DIR;
+    o.build = build;
+    o.scene = scene;
+    o.seed = seed;
+    o.store = &store_;
+    o.ads = &ads_;
+    return o;
+  }
+  AdTestDouble ads_;
+  MemoryStore store_;
+  Runtime runtime_;
+  bool started_ = false;
+};
+
+}  // namespace engine::test
