@@ -1,11 +1,14 @@
 #include "app/games.h"
 
+#include "app/hub/hub_menu.h"
 #include "app/runtime/modules.h"
 
 namespace engine {
 
 std::vector<Runtime::Registrar> allGames() {
-  return {};
+  return {
+      registerHubComponents,
+  };
 }
 
 void registerEverything(ComponentRegistry& registry) {

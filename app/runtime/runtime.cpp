@@ -55,6 +55,15 @@ Runtime::Runtime(RuntimeOptions options, std::vector<Registrar> games) : options
   w.setAds(recordingAds_.get());
   w.addSystem(std::make_unique<PostSystem>(*this));
   modules::installSystems(w, options_.audio ? options_.audio() : nullptr);
+  std::vector<World::BuildInfo> builds;
+  for (auto& name : listBuilds(options_.assets)) {
+    try {
+      builds.push_back({name, readBuildProfile(options_.assets, name).title});
+    } catch (const DataError&) {
+      // A broken profile is reported when it is opened, and by validation.
+    }
+  }
+  w.setAvailableBuilds(std::move(builds));
   w.onSceneLoaded([this](const std::string& name, int index) {
     record("scene", name + " " + std::to_string(index));
   });
@@ -118,6 +127,10 @@ void Runtime::frame(float dt, bool draw) {
     releasePointerNextFrame_ = false;
   }
   world_->runFrame(dt, draw);
+  if (auto next = world_->takeBuildRequest()) {
+    std::string error;
+    if (!openBuild(*next, error)) world_->log().error("cannot open build \"" + *next + "\": " + error);
+  }
 }
 
 void Runtime::runSeconds(float seconds) {

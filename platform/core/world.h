@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ads/ad_service.h"
@@ -131,6 +132,17 @@ class World {
   // The main camera: the active camera tagged "MainCamera", else the first active one.
   Camera* mainCamera() const;
 
+  // --- builds (the hub) ---
+  struct BuildInfo {
+    std::string name, title;
+  };
+  // The builds this application offers; set by the application, read by the hub.
+  const std::vector<BuildInfo>& availableBuilds() const { return builds_; }
+  void setAvailableBuilds(std::vector<BuildInfo> b) { builds_ = std::move(b); }
+  // Asks the application to open another build after this frame.
+  void requestBuild(std::string name) { buildRequest_ = std::move(name); }
+  std::optional<std::string> takeBuildRequest() { return std::exchange(buildRequest_, std::nullopt); }
+
   // --- scenes ---
   void setBuild(BuildProfile build, SceneLoader* loader);
   const BuildProfile& build() const { return build_; }
@@ -225,6 +237,8 @@ class World {
   float accumulator_ = 0;
 
   BuildProfile build_;
+  std::vector<BuildInfo> builds_;
+  std::optional<std::string> buildRequest_;
   SceneLoader* loader_ = nullptr;
   std::optional<int> pendingLoad_;
   int activeIndex_ = -1;
