@@ -13,10 +13,10 @@ namespace engine {
 struct AdOverlayState {
   bool shown = false;
   std::string location;
-  std::string title;     // what the house ad advertises
+  std::string title;  // what the house ad advertises
   Color background{0.1f, 0.1f, 0.15f, 1};
-  bool closeVisible = false;   // the close control appears after a short delay
-  Vec2 closeCenter{660, 70};   // screen pixels, origin top left
+  bool closeVisible = false;  // the close control appears after a short delay
+  Vec2 closeCenter{660, 70};  // screen pixels, origin top left
   float closeRadius = 40;
 };
 
