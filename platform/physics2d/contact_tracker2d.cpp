@@ -1,0 +1,155 @@
+#include "platform/physics2d/contact_tracker2d.h"
+
+#include <algorithm>
+
+#include "platform/physics2d/detail2d.h"
+#include "platform/physics2d/units2d.h"
+
+namespace engine::physics2d_detail {
+
+namespace {
+
+std::uint64_t keyOf(std::uint32_t a, std::uint32_t b) {
+  if (a > b) std::swap(a, b);
+  return (static_cast<std::uint64_t>(a) << 32) | b;
+}
+
+Vec2 velocityAt(const b2Body* body, b2Vec2 p) {
+  return fromB2(body->GetLinearVelocityFromWorldPoint(p));
+}
+
+}  // namespace
+
+void ContactTracker2D::BeginContact(b2Contact* contact) {
+  touch(contact->GetFixtureA(), contact->GetFixtureB(), +1, contact);
+}
+
+void ContactTracker2D::EndContact(b2Contact* contact) {
+  touch(contact->GetFixtureA(), contact->GetFixtureB(), -1, nullptr);
+}
+
+void ContactTracker2D::touch(const b2Fixture* fa, const b2Fixture* fb, int delta,
+                             b2Contact* contact) {
+  ColliderState* a = stateOf(fa);
+  ColliderState* b = stateOf(fb);
+  if (!a || !b || a->id == b->id) return;
+  std::uint64_t key = keyOf(a->id, b->id);
+  Pair* p;
+  if (delta > 0) {
+    p = &pairs_[key];
+  } else {
+    auto it = pairs_.find(key);
+    if (it == pairs_.end()) return;
+    p = &it->second;
+  }
+  if (delta > 0 && p->count == 0 && !p->reported) {
+    // What the receivers are told about the first touch of the pair.
+    p->trigger = fa->IsSensor() || fb->IsSensor();
+    bool aFirst = a->id < b->id;
+    const b2Body* bodyA = (aFirst ? fa : fb)->GetBody();
+    const b2Body* bodyB = (aFirst ? fb : fa)->GetBody();
+    b2Vec2 at = bodyB->GetWorldCenter();
+    p->normal = {};
+    if (contact && !p->trigger && contact->GetManifold()->pointCount > 0) {
+      b2WorldManifold wm;
+      contact->GetWorldManifold(&wm);
+      at = wm.points[0];
+      // Box2D's normal points from its fixture A to its fixture B.
+      Vec2 n{wm.normal.x, wm.normal.y};
+      p->normal = aFirst ? n : -n;
+    }
+    p->point = fromB2(at);
+    p->relativeVelocity = velocityAt(bodyB, at) - velocityAt(bodyA, at);
+  }
+  p->count = std::max(0, p->count + delta);
+  if (!p->dirty) {
+    p->dirty = true;
+    dirty_.push_back(key);
+  }
+}
+
+void ContactTracker2D::updateNonDynamicOverlaps(b2World& world, const std::vector<Host*>& kinematic) {
+  struct Query final : b2QueryCallback {
+    const b2Fixture* self = nullptr;
+    int selfChild = 0;
+    std::unordered_set<FixturePair, FixturePairHash>* found = nullptr;
+    bool ReportFixture(b2Fixture* other) override {
+      if (other->GetBody() == self->GetBody()) return true;
+      if (other->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D's own case
+      if (!self->IsSensor() && !other->IsSensor()) return true;
+      FixturePair key = self < other ? FixturePair{self, other} : FixturePair{other, self};
+      if (found->count(key)) return true;
+      const b2Transform& xa = self->GetBody()->GetTransform();
+      const b2Transform& xb = other->GetBody()->GetTransform();
+      for (int c = 0; c < other->GetShape()->GetChildCount(); ++c)
+        if (b2TestOverlap(self->GetShape(), selfChild, other->GetShape(), c, xa, xb)) {
+          found->insert(key);
+          break;
+        }
+      return true;
+    }
+  } query;
+  scratch_.clear();
+  query.found = &scratch_;
+  for (Host* h : kinematic) {
+    for (const b2Fixture* f = h->body->GetFixtureList(); f; f = f->GetNext()) {
+      query.self = f;
+      for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
+        query.selfChild = c;
+        world.QueryAABB(&query, f->GetAABB(c));
+      }
+    }
+  }
+  for (const FixturePair& p : scratch_)
+    if (!overlaps_.count(p)) touch(p.a, p.b, +1, nullptr);
+  for (const FixturePair& p : overlaps_)
+    if (!scratch_.count(p)) touch(p.a, p.b, -1, nullptr);
+  overlaps_.swap(scratch_);
+}
+
+void ContactTracker2D::forgetFixture(const b2Fixture* f) {
+  for (auto it = overlaps_.begin(); it != overlaps_.end();) {
+    if (it->a == f || it->b == f) {
+      touch(it->a, it->b, -1, nullptr);
+      it = overlaps_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void ContactTracker2D::forgetCollider(std::uint32_t id) {
+  std::erase_if(pairs_, [id](const auto& kv) {
+    return static_cast<std::uint32_t>(kv.first >> 32) == id ||
+           static_cast<std::uint32_t>(kv.first) == id;
+  });
+}
+
+void ContactTracker2D::collect(std::vector<ContactEvent2D>& out) {
+  for (std::uint64_t key : dirty_) {
+    auto it = pairs_.find(key);
+    if (it == pairs_.end()) continue;
+    Pair& p = it->second;
+    p.dirty = false;
+    bool touching = p.count > 0;
+    ContactEvent2D e;
+    e.a = static_cast<std::uint32_t>(key >> 32);
+    e.b = static_cast<std::uint32_t>(key);
+    e.point = p.point;
+    e.normal = p.normal;
+    e.relativeVelocity = p.relativeVelocity;
+    if (touching && !p.reported) {
+      p.reported = true;
+      e.kind = p.trigger ? ContactKind2D::TriggerEnter : ContactKind2D::CollisionEnter;
+      out.push_back(e);
+    } else if (!touching && p.reported) {
+      p.reported = false;
+      e.kind = p.trigger ? ContactKind2D::TriggerExit : ContactKind2D::CollisionExit;
+      out.push_back(e);
+    }
+    if (!touching && !p.reported) pairs_.erase(it);
+  }
+  dirty_.clear();
+}
+
+}  // namespace engine::physics2d_detail

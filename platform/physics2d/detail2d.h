@@ -1,0 +1,118 @@
+// Internal to the 2D physics module: the state behind Physics2D. Not for games (it
+// includes Box2D).
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/physics2d/contact_tracker2d.h"
+#include "platform/physics2d/physics2d.h"
+
+namespace engine::physics2d_detail {
+
+struct Host;
+
+// The affine map from a collider object's local 2D frame into its body's frame, in world
+// units: local (x, y) lands at origin + x·ex + y·ey. Captures offset, rotation, scale and
+// mirroring relative to the body; shapes are rebuilt only when it changes.
+struct LocalFrame {
+  Vec2 origin{}, ex{1, 0}, ey{0, 1};
+  bool nearlyEquals(const LocalFrame& o) const;
+  Vec2 apply(Vec2 p) const { return origin + ex * p.x + ey * p.y; }
+};
+
+struct ColliderState {
+  Collider2D* collider = nullptr;
+  std::uint32_t id = 0;
+  std::size_t index = 0;  // in Impl::colliders
+  Host* host = nullptr;
+  std::vector<b2Fixture*> fixtures;
+  // Mass of each fixture's shape as configured (boxes before their skin is taken off).
+  std::vector<b2MassData> masses;
+  LocalFrame frame;
+  std::uint64_t seenStamp = 0;  // collider object's stamp when frame was computed
+  bool shapeDirty = true;
+};
+
+struct Host {
+  b2Body* body = nullptr;
+  Rigidbody2D* rigidbody = nullptr;  // null: the static body of a collider-only object
+  GameObject* object = nullptr;
+  std::size_t index = 0;  // in Impl::hosts
+  // The transform stamp and body pose when body and transform last agreed.
+  std::uint64_t syncedStamp = 0;
+  b2Vec2 syncedPosition{0, 0};
+  float syncedAngle = 0;
+  std::vector<ColliderState*> colliders;
+  // A queued movePosition / moveRotation, and the velocity to restore after the step.
+  bool hasMove = false, hasTurn = false, restoreVelocity = false;
+  b2Vec2 moveTarget{0, 0};
+  float turnTarget = 0;  // radians
+  b2Vec2 savedVelocity{0, 0};
+  float savedAngularVelocity = 0;
+};
+
+}  // namespace engine::physics2d_detail
+
+namespace engine {
+
+struct Physics2D::Impl {
+  explicit Impl(World& w);
+  ~Impl();
+
+  World& world;
+  b2World b2;
+  physics2d_detail::ContactTracker2D contacts;
+  std::vector<std::unique_ptr<physics2d_detail::Host>> hosts;
+  std::unordered_map<const GameObject*, physics2d_detail::Host*> staticHosts;
+  std::vector<std::unique_ptr<physics2d_detail::ColliderState>> colliders;
+  std::unordered_map<std::uint32_t, physics2d_detail::ColliderState*> colliderById;
+  std::uint32_t nextColliderId = 1;
+  bool topologyDirty = false;  // a body came or went: colliders may change hosts
+  bool stepping = false;
+  std::vector<physics2d_detail::Host*> parented;  // scratch for writeBack
+  std::vector<physics2d_detail::Host*> kinematic;  // scratch for the overlap tests
+  std::vector<physics2d_detail::ContactEvent2D> events;  // scratch for delivery
+
+  // body_hosts2d.cpp
+  physics2d_detail::Host* addBodyHost(Rigidbody2D& rb);
+  void removeBodyHost(Rigidbody2D& rb);
+  physics2d_detail::Host* staticHostFor(GameObject& o);
+  physics2d_detail::Host* resolveHost(Collider2D& c);
+  void addCollider(Collider2D& c);
+  void removeCollider(Collider2D& c);
+  void attach(physics2d_detail::ColliderState& s, physics2d_detail::Host* h);
+  void detach(physics2d_detail::ColliderState& s);
+  void updateMass(physics2d_detail::Host& h);
+  void teleportToTransform(physics2d_detail::Host& h);
+  void syncTransforms();
+  void writeBack();
+  void releaseHostIfUnused(physics2d_detail::Host* h);
+  void removeHostRecord(physics2d_detail::Host* h);
+  void writePose(physics2d_detail::Host& h);
+
+  // shape_builder2d.cpp
+  physics2d_detail::LocalFrame frameOf(const physics2d_detail::ColliderState& s) const;
+  void rebuildShapes(physics2d_detail::ColliderState& s);
+  void destroyFixtures(physics2d_detail::ColliderState& s);
+
+  // contact_delivery2d.cpp
+  void deliver(const std::vector<physics2d_detail::ContactEvent2D>& events);
+};
+
+namespace physics2d_detail {
+// Body angle (radians) for an object's world rotation: the angle of its x axis as seen
+// on screen, unwrapped to the turn nearest `near`.
+float bodyAngleFor(const GameObject& o, float nearRadians);
+b2Vec2 toB2(Vec2 worldPoint);
+Vec2 fromB2(b2Vec2 physicsPoint);
+ColliderState* stateOf(const b2Fixture* f);
+b2BodyType toB2Type(BodyType2D t);
+}  // namespace physics2d_detail
+
+}  // namespace engine
