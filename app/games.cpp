@@ -2,12 +2,14 @@
 
 #include "app/hub/hub_menu.h"
 #include "app/runtime/modules.h"
+#include "game/shared/shared_components.h"
 
 namespace engine {
 
 std::vector<Runtime::Registrar> allGames() {
   return {
       registerHubComponents,
+      registerSharedComponents,
   };
 }
 

@@ -1,11 +1,12 @@
 #include "app/runtime/modules.h"
 
+#include "platform/core/camera.h"
+
 #include "platform/ads/ad_service_factory.h"
 #include "platform/ads/recording_ad_service.h"
 #include "platform/audio/audio_components.h"
 #include "platform/audio/audio_system.h"
 #include "platform/physics2d/physics2d.h"
-#include "platform/physics3d/physics3d.h"
 #include "platform/render/button.h"
 #include "platform/render/render_components.h"
 #include "platform/render/screen_point.h"
@@ -28,13 +29,12 @@ void registerPlatformComponents(ComponentRegistry& registry) {
   registerRenderComponents(registry);
   registerAudioComponents(registry);
   registerPhysics2DComponents(registry);
-  registerPhysics3DComponents(registry);
+  // 3D physics joins here once it lands.
 }
 
 void installSystems(World& world, std::unique_ptr<AudioBackend> audio) {
   installUi(world);
   installPhysics2D(world);
-  installPhysics3D(world);
   installAudio(world, std::move(audio));
 }
 

@@ -75,8 +75,8 @@ Runtime::~Runtime() {
   if (store_) store_->save();
 }
 
-void Runtime::record(const std::string& kind, const std::string& text) {
-  RunEvent e{world_ ? world_->time().frameCount() : 0, kind, text};
+void Runtime::record(const std::string& kind, const std::string& text, long frame) {
+  RunEvent e{frame >= 0 ? frame : world_ ? world_->time().frameCount() : 0, kind, text};
   if (listener_) listener_(e);
   events_.push_back(std::move(e));
 }
@@ -122,11 +122,13 @@ bool Runtime::openBuild(const std::string& name, std::string& error) {
 }
 
 void Runtime::frame(float dt, bool draw) {
-  if (releasePointerNextFrame_) {
+  // A tap's release comes the frame after its press was seen.
+  if (releasePointerNextFrame_ && releaseArmed_) {
     world_->input().queue({InputEvent::Kind::PointerUp, world_->input().pointerPosition(), {}});
-    releasePointerNextFrame_ = false;
+    releasePointerNextFrame_ = releaseArmed_ = false;
   }
   world_->runFrame(dt, draw);
+  if (releasePointerNextFrame_) releaseArmed_ = true;
   if (auto next = world_->takeBuildRequest()) {
     std::string error;
     if (!openBuild(*next, error)) world_->log().error("cannot open build \"" + *next + "\": " + error);
@@ -150,6 +152,7 @@ std::vector<Runtime::ObjectView> Runtime::sceneView() const {
 void Runtime::tap(Vec2 screen) {
   world_->input().queue({InputEvent::Kind::PointerDown, screen, {}});
   releasePointerNextFrame_ = true;
+  releaseArmed_ = false;
 }
 
 bool Runtime::click(const std::string& name, std::string& error) {

@@ -97,7 +97,8 @@ class Runtime {
   // Runs `f` inside the next frame, after input (as a UI handler would run).
   void post(std::function<void()> f) { posted_.push_back(std::move(f)); }
 
-  void record(const std::string& kind, const std::string& text);
+  // Records an event; `frame` defaults to the frame running (or the last one run).
+  void record(const std::string& kind, const std::string& text, long frame = -1);
 
  private:
   class PostSystem;
@@ -114,6 +115,7 @@ class Runtime {
   std::function<void(const RunEvent&)> listener_;
   std::vector<std::function<void()>> posted_;
   bool releasePointerNextFrame_ = false;
+  bool releaseArmed_ = false;
 };
 
 }  // namespace engine

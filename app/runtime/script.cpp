@@ -120,7 +120,7 @@ bool Script::runDue(Runtime& rt, long frame, double t) {
     } else if (c->verb == "quit") {
       goOn = false;
     }
-    if (!ok) rt.record("error", "script line " + std::to_string(c->line) + ": " + c->verb + ": " + error);
+    if (!ok) rt.record("error", "script line " + std::to_string(c->line) + ": " + c->verb + ": " + error, frame);
     c->verb.clear();  // done
     ++next_;
   }

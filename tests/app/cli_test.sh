@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The minigames command line as users run it: validation, headless output, scripts.
+set -euo pipefail
+bin=$1
+src=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A broken scene in another asset folder is named, and validation fails.
+mkdir -p "$tmp/assets/builds" "$tmp/assets/scenes"
+cat > "$tmp/assets/builds/broken.json" <<'JSON'
+{"name": "broken", "scenes": [{"name": "Bad", "file": "scenes/bad.json"}]}
+JSON
+cat > "$tmp/assets/scenes/bad.json" <<'JSON'
+{"scene": "Bad", "objects": [{"name": "Label", "components": [{"type": "TextLabel", "fontSize": "huge"}]}]}
+JSON
+if "$bin" validate --assets "$tmp/assets" 2> "$tmp/err"; then fail "validate passed a broken scene"; fi
+grep -q 'scenes/bad.json: object "Label", component "TextLabel", field "fontSize": expected a number' "$tmp/err" \
+  || fail "validate did not name the fault: $(cat "$tmp/err")"
+
+# Headless: events are FRAME<TAB>KIND<TAB>TEXT; a script fault is an error line and the run goes on.
+printf '0.1 click Nobody\n0.2 quit\n' > "$tmp/script.txt"
+"$bin" --build hub --headless --script "$tmp/script.txt" --dump-scene --data-dir "$tmp/data" > "$tmp/out"
+grep -qP '^0\tscene\tHub 0$' "$tmp/out" || fail "no scene line: $(head "$tmp/out")"
+grep -qP '^7\terror\tscript line 1: click: no active object named "Nobody"$' "$tmp/out" || fail "no script error line"
+grep -qP '^12\tobject\tCanvas/Header/Title\t[-0-9. ]+\tMini Games$' "$tmp/out" || fail "no dumped label: $(grep object "$tmp/out" | head)"
+
+# A build that is not there is a clear error and a non-zero exit.
+if "$bin" --build nothing --headless --frames 1 2> "$tmp/err" > /dev/null; then fail "a missing build ran"; fi
+grep -q 'builds/nothing.json: no such build profile' "$tmp/err" || fail "unclear missing-build error"
+echo ok

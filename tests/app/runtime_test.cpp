@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/runtime/runtime.h"
+#include "app/runtime/script.h"
+#include "platform/ads/ad_test_double.h"
+#include "platform/render/text_label.h"
+
+namespace engine::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Shows the taps it gets and the presses on its collider-less object through a label.
+struct Counter : Component {
+  ComponentRef<TextLabel> label;
+  int clicks = 0;
+  void Add() {
+    ++clicks;
+    if (label) label->setText(std::to_string(clicks));
+    world().log().info("clicked " + std::to_string(clicks));
+    world().store().setInt("clicks", clicks);
+  }
+  void Next() { world().loadScene("Second"); }
+  void onStart() override {
+    world().ads().cache("Default");
+    if (world().ads().hasCached("Default")) world().ads().show("Default");
+  }
+};
+
+void registerCounter(ComponentRegistry& r) {
+  r.add<Counter>("Counter").field("label", &Counter::label).handler("Add", &Counter::Add).handler("Next", &Counter::Next);
+}
+
+class RuntimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("minigames-rt-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "builds");
+    fs::create_directories(root_ / "scenes");
+    std::ofstream(root_ / "builds/demo.json") << R"({"name": "demo", "title": "Demo",
+      "scenes": [{"name": "First", "file": "scenes/first.json"}, {"name": "Second", "file": "scenes/second.json"}]})";
+    std::ofstream(root_ / "scenes/first.json") << R"({"scene": "First", "objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+      {"name": "Logic", "components": [{"type": "Counter", "label": "Canvas/Count"}]},
+      {"name": "Marker", "position": [1.5, -2, 0]},
+      {"name": "Canvas", "components": [{"type": "UIRect", "stretch": true}], "children": [
+        {"name": "Count", "components": [{"type": "UIRect", "position": [0, -400], "size": [300, 80]},
+                                         {"type": "TextLabel", "text": "0"}]},
+        {"name": "AddButton", "components": [
+           {"type": "UIRect", "position": [0, 300], "size": [300, 120]}, {"type": "UIImage"},
+           {"type": "Button", "onClick": {"target": "Logic", "component": "Counter", "handler": "Add"}}]},
+        {"name": "NextButton", "components": [
+           {"type": "UIRect", "position": [0, 500], "size": [300, 120]}, {"type": "UIImage"},
+           {"type": "Button", "onClick": {"target": "Logic", "component": "Counter", "handler": "Next"}}]}
+      ]}]})";
+    std::ofstream(root_ / "scenes/second.json") << R"({"scene": "Second", "objects": [{"name": "Two"}]})";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  RuntimeOptions options() {
+    RuntimeOptions o;
+    o.assets = root_;
+    o.build = "demo";
+    o.ads = &ads_;
+    o.store = &store_;
+    return o;
+  }
+  fs::path root_;
+  AdTestDouble ads_;
+  MemoryStore store_;
+};
+
+TEST_F(RuntimeTest, ClickTapsAControlAsAPlayerWould) {
+  Runtime rt(options(), {registerCounter});
+  std::string error;
+  ASSERT_TRUE(rt.start(error)) << error;
+  ASSERT_TRUE(rt.click("AddButton", error)) << error;
+  rt.frames(2);  // the handler runs on release
+  ASSERT_TRUE(rt.click("@Add", error)) << error;
+  rt.frames(2);
+  EXPECT_EQ(rt.world().findObject("Count")->getComponent<TextLabel>()->text(), "2");
+  EXPECT_EQ(rt.logLines(), (std::vector<std::string>{"clicked 1", "clicked 2"}));
+  EXPECT_EQ(store_.getInt("clicks"), 2);
+  EXPECT_FALSE(rt.click("Nothing", error));
+  EXPECT_NE(error.find("no active object named \"Nothing\""), std::string::npos);
+  EXPECT_FALSE(rt.click("@Restart", error));
+}
+
+TEST_F(RuntimeTest, EventsCarryTheFrameAndKind) {
+  ads_.setCached("Default");
+  Runtime rt(options(), {registerCounter});
+  std::string error;
+  ASSERT_TRUE(rt.start(error));
+  rt.frames(1);
+  ASSERT_TRUE(rt.click("NextButton", error));
+  rt.frames(2);
+  std::vector<std::string> seen;
+  for (auto& e : rt.events()) seen.push_back(std::to_string(e.frame) + " " + e.kind + " " + e.text);
+  EXPECT_EQ(seen, (std::vector<std::string>{"0 scene First 0", "1 ad cache Default", "1 ad cached? Default yes",
+                                            "1 ad show Default", "3 scene Second 1"}));
+  EXPECT_EQ(rt.world().activeSceneName(), "Second");
+}
+
+TEST_F(RuntimeTest, SceneViewShowsPositionsAndLabels) {
+  Runtime rt(options(), {registerCounter});
+  std::string error;
+  ASSERT_TRUE(rt.start(error));
+  bool marker = false, label = false;
+  for (auto& v : rt.sceneView()) {
+    if (v.path == "Marker") marker = v.position == Vec3{1.5f, -2, 0} && !v.text;
+    if (v.path == "Canvas/Count") label = v.text && *v.text == "0";
+  }
+  EXPECT_TRUE(marker);
+  EXPECT_TRUE(label);
+}
+
+TEST_F(RuntimeTest, AMissingBuildOrSceneIsAClearError) {
+  auto o = options();
+  o.build = "nope";
+  Runtime rt(o, {registerCounter});
+  std::string error;
+  EXPECT_FALSE(rt.start(error));
+  EXPECT_NE(error.find("builds/nope.json: no such build profile"), std::string::npos) << error;
+  auto o2 = options();
+  o2.scene = "Third";
+  Runtime rt2(o2, {registerCounter});
+  EXPECT_FALSE(rt2.start(error));
+  EXPECT_NE(error.find("scene \"Third\" is not in build \"demo\""), std::string::npos) << error;
+}
+
+TEST_F(RuntimeTest, SameSeedAndScriptRepeatExactly) {
+  auto run = [&](std::uint64_t seed) {
+    auto o = options();
+    o.ads = nullptr;
+    o.adsMode = "house";
+    o.seed = seed;
+    Runtime rt(o, {registerCounter});
+    std::string error;
+    EXPECT_TRUE(rt.start(error));
+    std::vector<std::string> errors;
+    Script s = Script::parse("0.5 click AddButton\nf60 click AddButton\n2 tap 360 940\n", errors);
+    EXPECT_TRUE(errors.empty());
+    for (long f = 1; f <= 300; ++f) {
+      s.runDue(rt, f, (f - 1) / 60.0);
+      rt.frame();
+    }
+    std::string all;
+    for (auto& e : rt.events()) all += std::to_string(e.frame) + e.kind + e.text + "\n";
+    return all;
+  };
+  std::string a = run(5);
+  EXPECT_EQ(a, run(5));
+  EXPECT_NE(a.find("clicked 2"), std::string::npos) << a;
+}
+
+}  // namespace
+}  // namespace engine::test
