@@ -1,1 +1,298 @@
-#include <gtest/gtest.h>
+// Contact reports: begin/end pairs, triggers (also between non-dynamic bodies), who is
+// told, what `other` is, and contacts with objects that went away during delivery.
+#include "tests/physics2d/world2d.h"
+
+namespace engine::test {
+namespace {
+
+using Contacts2DTest = World2D;
+
+TEST_F(Contacts2DTest, LandingAndLeavingGiveOneBeginAndOneEndOnBothSides) {
+  GameObject* g = ground(0);
+  auto* groundLog = g->addComponent<ContactLog>();
+  GameObject* ball = object("Ball", {0, 2});
+  Rigidbody2D* rb = body(ball);
+  circle(ball, 0.5f);
+  auto* ballLog = ball->addComponent<ContactLog>();
+  seconds(2);  // falls, lands, rests
+  EXPECT_EQ(ballLog->events, (std::vector<std::string>{"collisionEnter Ground"}));
+  EXPECT_EQ(groundLog->events, (std::vector<std::string>{"collisionEnter Ball"}));
+
+  rb->setVelocity({0, 8});
+  seconds(0.5f);
+  EXPECT_EQ(ballLog->events, (std::vector<std::string>{"collisionEnter Ground", "collisionExit Ground"}));
+  EXPECT_EQ(groundLog->events, (std::vector<std::string>{"collisionEnter Ball", "collisionExit Ball"}));
+}
+
+TEST_F(Contacts2DTest, CollisionReportsPointNormalAndRelativeVelocity) {
+  GameObject* g = ground(0);
+  auto* groundLog = g->addComponent<ContactLog>();
+  GameObject* ball = object("Ball", {0, 0.6f});
+  Rigidbody2D* rb = body(ball);
+  circle(ball, 0.5f);
+  rb->setGravityScale(0);
+  rb->setVelocity({0, -5});
+  auto* ballLog = ball->addComponent<ContactLog>();
+  seconds(0.2f);
+  ASSERT_EQ(ballLog->contacts.size(), 1u);
+  ASSERT_EQ(groundLog->contacts.size(), 1u);
+  const Contact2D& seenByBall = ballLog->contacts[0];
+  const Contact2D& seenByGround = groundLog->contacts[0];
+  EXPECT_NEAR(seenByBall.normal.y, -1, 1e-3f);  // from the ball toward the ground
+  EXPECT_NEAR(seenByGround.normal.y, 1, 1e-3f);
+  EXPECT_NEAR(seenByBall.point.y, 0, 0.05f);
+  EXPECT_NEAR(seenByGround.relativeVelocity.y, -5, 0.01f);  // the ball comes down at 5
+  EXPECT_NEAR(seenByBall.relativeVelocity.y, 5, 0.01f);
+  EXPECT_EQ(seenByBall.otherCollider, g->getComponent<BoxCollider2D>());
+  EXPECT_EQ(seenByBall.ownCollider, ball->getComponent<CircleCollider2D>());
+}
+
+TEST_F(Contacts2DTest, ADynamicBodyPassesThroughATriggerWithEnterAndExit) {
+  GameObject* zone = object("Zone", {0, 0});
+  box(zone, {2, 1}, true);
+  auto* zoneLog = zone->addComponent<ContactLog>();
+  GameObject* ball = object("Ball", {0, 3});
+  body(ball);
+  circle(ball, 0.25f);
+  auto* ballLog = ball->addComponent<ContactLog>();
+  seconds(2);
+  EXPECT_EQ(ballLog->events, (std::vector<std::string>{"triggerEnter Zone", "triggerExit Zone"}));
+  EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"triggerEnter Ball", "triggerExit Ball"}));
+  EXPECT_LT(ball->position().y, -5);  // the trigger never held it up
+}
+
+struct NonDynamicCase {
+  const char* name;
+  BodyType2D mover;      // moves at 10 u/s through the other
+  bool moverTrigger;
+  BodyType2D standing;   // Static: a collider without a body
+  bool standingTrigger;
+  bool reports;
+};
+
+TEST_F(Contacts2DTest, TriggersReportBetweenKinematicAndStaticOrKinematicBodies) {
+  const NonDynamicCase cases[] = {
+      {"kinematic trigger through a static collider", BodyType2D::Kinematic, true, BodyType2D::Static, false, true},
+      {"kinematic collider through a static trigger", BodyType2D::Kinematic, false, BodyType2D::Static, true, true},
+      {"kinematic trigger through a kinematic collider", BodyType2D::Kinematic, true, BodyType2D::Kinematic, false, true},
+      {"kinematic trigger through a kinematic trigger", BodyType2D::Kinematic, true, BodyType2D::Kinematic, true, true},
+      {"kinematic collider through a static collider", BodyType2D::Kinematic, false, BodyType2D::Static, false, false},
+      {"kinematic trigger through a static-body trigger", BodyType2D::Kinematic, true, BodyType2D::Static, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* wall = object("Wall", {0, 0});
+    if (c.standing == BodyType2D::Kinematic) body(wall, BodyType2D::Kinematic);
+    box(wall, {1, 4}, c.standingTrigger);
+    auto* wallLog = wall->addComponent<ContactLog>();
+    GameObject* mover = object("Mover", {-3, 0});
+    Rigidbody2D* rb = body(mover, c.mover);
+    box(mover, {0.5f, 0.5f}, c.moverTrigger);
+    auto* moverLog = mover->addComponent<ContactLog>();
+    rb->setVelocity({10, 0});
+    seconds(0.6f);
+    std::vector<std::string> none;
+    if (c.reports) {
+      EXPECT_EQ(moverLog->events, (std::vector<std::string>{"triggerEnter Wall", "triggerExit Wall"}));
+      EXPECT_EQ(wallLog->events, (std::vector<std::string>{"triggerEnter Mover", "triggerExit Mover"}));
+    } else {
+      EXPECT_EQ(moverLog->events, none);
+      EXPECT_EQ(wallLog->events, none);
+    }
+    EXPECT_NEAR(mover->position().x, 3, 1e-3f);
+    world.destroyNow(wall);
+    world.destroyNow(mover);
+  }
+}
+
+TEST_F(Contacts2DTest, AKinematicTriggerMovedByItsTransformReportsToo) {
+  // A pin-like body moved by code, not by velocity.
+  GameObject* target = object("Target", {0, 5});
+  circle(target, 1, true);
+  auto* targetLog = target->addComponent<ContactLog>();
+  GameObject* pin = object("Pin", {0, 0});
+  Rigidbody2D* rb = body(pin, BodyType2D::Kinematic);
+  box(pin, {0.2f, 1}, true);
+  for (int i = 0; i < 40 && targetLog->events.empty(); ++i) {
+    rb->movePosition(rb->position() + Vec2(0, 0.2f));
+    step();
+  }
+  EXPECT_EQ(targetLog->events, (std::vector<std::string>{"triggerEnter Pin"}));
+}
+
+TEST_F(Contacts2DTest, AChildColliderReportsToItsBodysObjectWithTheChildAsOther) {
+  GameObject* g = ground(0);
+  auto* groundLog = g->addComponent<ContactLog>();
+  GameObject* car = object("Car", {0, 2});
+  body(car);
+  GameObject* wheel = object("Wheel", {0, 1}, car);
+  circle(wheel, 0.5f);
+  auto* carLog = car->addComponent<ContactLog>();
+  auto* wheelLog = wheel->addComponent<ContactLog>();
+  seconds(2);
+  // The ground is told about the wheel (the collider's object), with the car as its body.
+  ASSERT_EQ(groundLog->events, (std::vector<std::string>{"collisionEnter Wheel"}));
+  EXPECT_EQ(groundLog->contacts[0].otherBody, car);
+  EXPECT_EQ(wheel->getComponent<CircleCollider2D>()->attachedRigidbody(), car->getComponent<Rigidbody2D>());
+  // Both the collider's object and the body's object hear of the ground, once each.
+  EXPECT_EQ(wheelLog->events, (std::vector<std::string>{"collisionEnter Ground"}));
+  EXPECT_EQ(carLog->events, (std::vector<std::string>{"collisionEnter Ground"}));
+  EXPECT_EQ(carLog->contacts[0].ownCollider, wheel->getComponent<CircleCollider2D>());
+}
+
+TEST_F(Contacts2DTest, ABodyWithTwoCollidersTouchingOneObjectGetsOneBeginPerColliderPair) {
+  GameObject* g = ground(0);
+  auto* groundLog = g->addComponent<ContactLog>();
+  GameObject* cart = object("Cart", {0, 1});
+  body(cart);
+  GameObject* left = object("Left", {-1, 0}, cart);
+  GameObject* right = object("Right", {1, 0}, cart);
+  circle(left, 0.4f);
+  circle(right, 0.4f);
+  auto* cartLog = cart->addComponent<ContactLog>();
+  seconds(1.5f);
+  EXPECT_EQ(groundLog->count("collisionEnter"), 2);
+  EXPECT_EQ(cartLog->count("collisionEnter"), 2);  // one for each wheel
+  EXPECT_EQ(groundLog->count("collisionExit"), 0);
+}
+
+TEST_F(Contacts2DTest, AConcavePolygonRestingOnTwoPiecesBeginsOnce) {
+  GameObject* g = ground(0);
+  auto* groundLog = g->addComponent<ContactLog>();
+  GameObject* arch = object("Arch", {0, 1});
+  body(arch);
+  auto* poly = arch->addComponent<PolygonCollider2D>();
+  poly->setPoints({{-1, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 0}, {0.5f, 0}, {0.5f, -0.5f},
+                   {1, -0.5f}, {1, 0.5f}, {-1, 0.5f}});
+  seconds(2);
+  EXPECT_EQ(groundLog->events, (std::vector<std::string>{"collisionEnter Arch"}));
+}
+
+TEST_F(Contacts2DTest, TwoTriggersEnteredInTheSameStepBothReport) {
+  for (float x : {-0.3f, 0.3f}) {
+    GameObject* o = object("Obstacle", {x, 2});
+    box(o, {0.4f, 0.4f}, true);
+  }
+  GameObject* car = object("Car", {0, 0});
+  Rigidbody2D* rb = body(car, BodyType2D::Kinematic);
+  box(car, {2, 1}, true);
+  auto* carLog = car->addComponent<ContactLog>();
+  rb->setVelocity({0, 10});
+  for (int i = 0; i < 50 && carLog->events.empty(); ++i) step();
+  EXPECT_EQ(carLog->events, (std::vector<std::string>{"triggerEnter Obstacle", "triggerEnter Obstacle"}));
+  EXPECT_NE(carLog->contacts[0].otherCollider, carLog->contacts[1].otherCollider);
+}
+
+struct RemovalCase {
+  const char* name;
+  std::function<void(World&, GameObject*)> remove;
+};
+
+TEST_F(Contacts2DTest, AContactWithAnObjectRemovedEarlierInTheStepIsNotDelivered) {
+  const RemovalCase cases[] = {
+      {"destroyed at once", [](World& w, GameObject* o) { w.destroyNow(o); }},
+      {"deactivated", [](World&, GameObject* o) { o->setActive(false); }},
+      {"collider disabled", [](World&, GameObject* o) { o->getComponent<Collider2D>()->setEnabled(false); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A falling ball reaches two overlapping triggers in the same step; the first one
+    // told removes the ball, so the second hears nothing, and nor does the ball's
+    // second listener.
+    GameObject* a = object("A", {0, 0});
+    box(a, {2, 0.5f}, true);
+    GameObject* b = object("B", {0, 0});
+    box(b, {2, 0.5f}, true);
+    auto* aLog = a->addComponent<ContactLog>();
+    auto* bLog = b->addComponent<ContactLog>();
+    GameObject* ball = object("Ball", {0, 1});
+    Rigidbody2D* rb = body(ball);
+    rb->setGravityScale(0);
+    rb->setVelocity({0, -10});
+    circle(ball, 0.2f);
+    std::vector<std::string> ballHeard;  // kept outside the ball, which may go
+    ball->addComponent<ContactLog>()->hook = [&](const std::string& kind, const Contact2D&) {
+      ballHeard.push_back(kind);
+    };
+    int removals = 0;
+    auto removeBall = [&](const std::string&, const Contact2D& contact) {
+      if (contact.other == ball && removals++ == 0) c.remove(world, ball);
+    };
+    aLog->hook = removeBall;
+    bLog->hook = removeBall;
+    seconds(0.2f);
+    EXPECT_EQ(removals, 1);
+    EXPECT_EQ(aLog->events.size() + bLog->events.size(), 1u);
+    // The ball's own listener ran before the trigger removed it, or never: at most once
+    // per trigger it was told about before the removal, and never after it.
+    EXPECT_LE(ballHeard.size(), 1u);
+    // No exit follows for a pair whose other side went away.
+    seconds(0.5f);
+    EXPECT_EQ(aLog->events.size() + bLog->events.size(), 1u);
+    if (!ball->destroyed()) world.destroyNow(ball);
+    world.destroyNow(a);
+    world.destroyNow(b);
+  }
+}
+
+TEST_F(Contacts2DTest, AnObjectDestroyedAtTheEndOfTheFrameStillGetsItsContactsThisStep) {
+  GameObject* zone = object("Zone", {0, 0});
+  box(zone, {2, 2}, true);
+  auto* zoneLog = zone->addComponent<ContactLog>();
+  GameObject* ball = object("Ball", {0, 0.5f});
+  body(ball)->setGravityScale(0);
+  circle(ball, 0.2f);
+  std::vector<std::string> ballHeard;  // the ball's log goes with the ball
+  ball->addComponent<ContactLog>()->hook = [&](const std::string& kind, const Contact2D& c) {
+    ballHeard.push_back(kind + " " + c.other->name());
+  };
+  zoneLog->hook = [&](const std::string&, const Contact2D& c) { world.destroy(c.other); };
+  step();
+  EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"triggerEnter Ball"}));
+  EXPECT_EQ(ballHeard, (std::vector<std::string>{"triggerEnter Zone"}));
+  EXPECT_TRUE(ball->destroyed());
+  step();
+  EXPECT_EQ(zoneLog->events.size(), 1u);
+}
+
+TEST_F(Contacts2DTest, InactiveObjectsAndDisabledComponentsHearNothing) {
+  GameObject* zone = object("Zone", {0, 0});
+  box(zone, {2, 2}, true);
+  auto* quiet = zone->addComponent<ContactLog>();
+  auto* loud = zone->addComponent<ContactLog>();
+  quiet->setEnabled(false);
+  GameObject* hidden = object("Hidden", {0, 0});
+  body(hidden)->setGravityScale(0);
+  circle(hidden, 0.2f);
+  auto* hiddenLog = hidden->addComponent<ContactLog>();
+  hidden->setActive(false);
+  GameObject* ball = object("Ball", {0, 0.5f});
+  body(ball)->setGravityScale(0);
+  circle(ball, 0.2f);
+  step(3);
+  EXPECT_TRUE(quiet->events.empty());
+  EXPECT_EQ(loud->events, (std::vector<std::string>{"triggerEnter Ball"}));
+  EXPECT_TRUE(hiddenLog->events.empty());
+  // Shown again inside the zone, it enters then.
+  hidden->setActive(true);
+  step();
+  EXPECT_EQ(hiddenLog->events, (std::vector<std::string>{"triggerEnter Zone"}));
+}
+
+TEST_F(Contacts2DTest, ReshapingATouchingColliderReportsNoExitAndEnter) {
+  GameObject* g = ground(0);
+  auto* groundLog = g->addComponent<ContactLog>();
+  GameObject* crate = object("Crate", {0, 0.5f});
+  body(crate);
+  BoxCollider2D* c = box(crate);
+  seconds(1);
+  ASSERT_EQ(groundLog->events, (std::vector<std::string>{"collisionEnter Crate"}));
+  crate->setLocalScale({1.2f, 1, 1});
+  step();
+  c->setSize({1.1f, 1});
+  seconds(1);
+  EXPECT_EQ(groundLog->events, (std::vector<std::string>{"collisionEnter Crate"}));
+}
+
+}  // namespace
+}  // namespace engine::test
