@@ -28,6 +28,22 @@ void splitConvex(const std::vector<Vec2>& poly, int maxVertices,
   }
 }
 
+// Proper crossing of segments ab and cd (touching ends do not count).
+bool segmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+  float d1 = cross2(a, b, c), d2 = cross2(a, b, d), d3 = cross2(c, d, a), d4 = cross2(c, d, b);
+  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+bool selfCrossing(const std::vector<Vec2>& poly) {
+  std::size_t n = poly.size();
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;  // neighbours through the closing edge
+      if (segmentsCross(poly[i], poly[(i + 1) % n], poly[j], poly[(j + 1) % n])) return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 float signedArea(const std::vector<Vec2>& pts) {
@@ -98,6 +114,11 @@ std::vector<std::vector<Vec2>> convexPieces(const std::vector<Vec2>& outline, fl
     splitConvex(poly, maxVertices, out);
     return out;
   }
+  if (selfCrossing(poly)) {
+    std::vector<Vec2> hull = convexHull(poly);
+    if (hull.size() >= 3) splitConvex(hull, maxVertices, out);
+    return out;
+  }
   // Ear clipping.
   std::vector<Vec2> rest = poly;
   std::vector<std::vector<Vec2>> triangles;
@@ -127,7 +148,7 @@ std::vector<std::vector<Vec2>> convexPieces(const std::vector<Vec2>& outline, fl
   }
   triangles.push_back(rest);
   for (auto& t : triangles)
-    if (std::fabs(signedArea(t)) > weld * weld) out.push_back(std::move(t));
+    if (signedArea(t) > weld * weld) out.push_back(std::move(t));
   return out;
 }
 
