@@ -1,0 +1,62 @@
+// DrawList: one frame's picture as plain data, in screen pixels of the 720 × 1280
+// screen: coloured (optionally textured) triangles and text runs, in painting order.
+// Built from a World without any graphics library, so the layout of a frame can be
+// checked headless and the SDL side only has to submit it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/rect.h"
+#include "platform/render/text_label.h"
+
+namespace engine {
+
+class World;
+struct AdOverlayState;
+
+struct DrawVertex {
+  Vec2 position;  // screen pixels
+  Color32 color;
+  Vec2 uv;  // texture coordinates 0..1, top left at (0, 0)
+};
+
+struct TextDraw {
+  std::string text;
+  // Screen text: the rect it is laid out in (wrapped to its width, centred vertically).
+  // World text: a rect of zero size at the anchor point.
+  Rect box;
+  float pixelSize = 0;  // height of a line, pixels
+  Color color;
+  TextAlignment alignment = TextAlignment::Center;
+  bool wrap = false;
+  float angleDegrees = 0;  // clockwise on screen, about the anchor
+};
+
+struct DrawCommand {
+  enum class Kind { Triangles, Text };
+  Kind kind = Kind::Triangles;
+  std::string texture;               // a PNG's full path, or empty for plain colour
+  std::vector<DrawVertex> vertices;  // three per triangle
+  TextDraw text;
+};
+
+struct DrawList {
+  Color clearColor{0, 0, 0, 1};
+  std::vector<DrawCommand> commands;
+
+  // Appends triangles, joining them to the previous command when it draws the same way.
+  void addTriangles(const DrawVertex* vertices, std::size_t count, const std::string& texture = {});
+  void addText(TextDraw text);
+};
+
+// The whole frame: world through the main camera, then UI, then the ad overlay.
+DrawList buildDrawList(World& world);
+
+// The parts, in painting order.
+void drawWorld(World& world, DrawList& out);
+void drawUi(World& world, DrawList& out);
+void drawAdOverlay(const AdOverlayState& overlay, DrawList& out);
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// Renderer: paints a World (or a DrawList) on any SDL_Renderer: a window's, or a
+// software renderer drawing into a surface for screenshots. It keeps the textures of
+// pictures and text between frames; one Renderer per SDL_Renderer.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/render/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Log;
+class SdlText;
+
+class Renderer {
+ public:
+  // The target's logical size should be the 720 × 1280 screen (the window sets it;
+  // a screenshot surface has it).
+  explicit Renderer(SDL_Renderer* target);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Clears and paints the whole frame; does not present.
+  void draw(World& world);
+  void draw(const DrawList& list, Log* log = nullptr);
+
+  // The asset folder, where the font is looked for first (fonts/DejaVuSans.ttf).
+  void setAssetFolder(const std::string& folder);
+  SDL_Renderer* target() const { return target_; }
+
+ private:
+  SDL_Texture* texture(const std::string& path, Log* log);
+
+  SDL_Renderer* target_;
+  std::unique_ptr<SdlText> text_;
+  std::map<std::string, SDL_Texture*> textures_;  // null: failed to load, reported once
+};
+
+}  // namespace engine

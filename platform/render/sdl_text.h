@@ -1,0 +1,56 @@
+// Text on SDL_ttf with DejaVu Sans: one font per pixel size, and each run of text
+// rendered once into a texture kept while it is drawn (score labels change often, so
+// runs not drawn for a while are let go).
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/render/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Log;
+
+class SdlText {
+ public:
+  explicit SdlText(SDL_Renderer* renderer);
+  ~SdlText();
+  SdlText(const SdlText&) = delete;
+  SdlText& operator=(const SdlText&) = delete;
+
+  // The font file used; set before the first draw to override the search.
+  void setFontFile(std::string path) { fontFile_ = std::move(path); }
+  // Where the font is looked for: the asset folder's fonts/, the build's asset folder,
+  // the program's own folder, then the system's copy.
+  static std::string findFont(const std::string& assetFolder);
+  void setAssetFolder(std::string folder) { assetFolder_ = std::move(folder); }
+
+  void draw(const TextDraw& text, Log* log);
+  // Drops runs not drawn in the last few hundred frames.
+  void endFrame();
+
+ private:
+  struct Run {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    long lastFrame = 0;
+  };
+  TTF_Font* font(int pixelSize, Log* log);
+  Run* run(const TextDraw& t, int pixelSize, Log* log);
+
+  SDL_Renderer* renderer_;
+  std::string fontFile_;
+  std::string assetFolder_;
+  bool fontMissing_ = false;
+  std::map<int, TTF_Font*> fonts_;
+  std::map<std::tuple<std::string, int, int, int>, Run> runs_;
+  long frame_ = 0;
+};
+
+}  // namespace engine

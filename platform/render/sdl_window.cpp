@@ -1,0 +1,118 @@
+#include "platform/render/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/camera.h"
+#include "platform/core/log.h"
+
+namespace engine {
+
+namespace {
+
+// The largest size of the given shape that fits 90 % of the display's usable area.
+SDL_Point fitToDisplay(SDL_Window* w, int width, int height) {
+  SDL_Rect usable{0, 0, 1280, 1024};
+  int display = w ? SDL_GetWindowDisplayIndex(w) : 0;
+  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0)
+    usable = {0, 0, 1280, 1024};
+  float scale = std::min({1.0f, 0.9f * usable.w / width, 0.9f * usable.h / height});
+  return {std::max(1, static_cast<int>(width * scale)),
+          std::max(1, static_cast<int>(height * scale))};
+}
+
+}  // namespace
+
+Window::Window(Log& log) : log_(log) {}
+
+Window::~Window() {
+  renderer_.reset();
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Window::open(bool fullscreen, const std::string& title) {
+  if (window_) return true;
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // The back key arrives as a key event instead of ending the app.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    log_.error(std::string("no window: ") + SDL_GetError());
+    return false;
+  }
+  videoStarted_ = true;
+  SDL_Point size = fitToDisplay(nullptr, kScreenWidth, kScreenHeight);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                             size.y, flags);
+  if (!window_) {
+    log_.error(std::string("no window: ") + SDL_GetError());
+    return false;
+  }
+  sdlRenderer_ =
+      SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer_) {
+    log_.error(std::string("no renderer: ") + SDL_GetError());
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
+  }
+  SDL_RenderSetLogicalSize(sdlRenderer_, kScreenWidth, kScreenHeight);
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  return true;
+}
+
+Window::Events Window::pollEvents(World& world) {
+  Events out;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (input_.handle(e, world.input())) {
+      case SdlInput::Action::Quit:
+        out.quit = true;
+        break;
+      case SdlInput::Action::Back:
+        out.back = true;
+        break;
+      case SdlInput::Action::None:
+        break;
+    }
+  }
+  return out;
+}
+
+void Window::applyResolution(const World::ResolutionRequest& r) {
+  if (r.fullscreen) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window_, 0);
+  if (r.width > 0 && r.height > 0) {
+    SDL_Point size = fitToDisplay(window_, r.width, r.height);
+    SDL_SetWindowSize(window_, size.x, size.y);
+  }
+}
+
+void Window::present(World& world) {
+  if (!window_) return;
+  if (auto r = world.resolutionRequest();
+      r && (!applied_ || applied_->width != r->width || applied_->height != r->height ||
+            applied_->fullscreen != r->fullscreen)) {
+    applyResolution(*r);
+    applied_ = r;
+  }
+  renderer_->draw(world);
+  SDL_RenderPresent(sdlRenderer_);
+}
+
+Vec2 Window::logicalToWindow(Vec2 p) const {
+  int x = 0, y = 0;
+  if (sdlRenderer_) SDL_RenderLogicalToWindow(sdlRenderer_, p.x, p.y, &x, &y);
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+}  // namespace engine

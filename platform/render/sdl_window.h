@@ -1,0 +1,71 @@
+// Window: the game's portrait window on SDL2. Its logical screen is always 720 × 1280
+// (SDL scales it to the window and keeps the aspect with bars); the window can be
+// resized and made full screen. A resolution request of the game is mapped onto it.
+//
+//   Window window(world.log());
+//   if (!window.open(fullscreen)) ...;
+//   for (;;) {
+//     auto ev = window.pollEvents(world);   // queues pointer and button events
+//     if (ev.quit) break;
+//     if (ev.back) ...;                      // Escape / Android back key
+//     world.runFrame(dt, false);
+//     window.present(world);                 // draws the world and shows it
+//   }
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/core/world.h"
+#include "platform/input/sdl_input.h"
+#include "platform/render/sdl_renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Log;
+
+class Window {
+ public:
+  explicit Window(Log& log);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Opens the window (full screen on the desktop's resolution, or a window that fits
+  // the display). False, with a log line, when no window can be made.
+  bool open(bool fullscreen, const std::string& title = "Minigames");
+  bool isOpen() const { return window_ != nullptr; }
+
+  struct Events {
+    bool quit = false;  // the window was closed or the system ends the app
+    bool back = false;  // Escape or the back key
+  };
+  // Handles every pending event; pointer and key events go into world.input().
+  Events pollEvents(World& world);
+  // Applies a pending resolution request, draws the world and shows the frame.
+  void present(World& world);
+
+  Renderer& renderer() { return *renderer_; }
+  SDL_Window* sdlWindow() const { return window_; }
+  SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
+  // A point of the logical screen in window coordinates (to drive a real pointer).
+  Vec2 logicalToWindow(Vec2 logical) const;
+
+ private:
+  void applyResolution(const World::ResolutionRequest& r);
+
+  Log& log_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  SdlInput input_;
+  std::optional<World::ResolutionRequest> applied_;
+  bool videoStarted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+// The world pass: sprites, meshes and world-space text through the main camera.
+// Everything becomes an item with a sorting order and a depth; items are painted
+// lower order first, then farther first, then in hierarchy order. Mesh triangles
+// are items of their own, so overlapping boxes come out in the right depth order.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/camera.h"
+#include "platform/core/world.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/shape_geometry.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_label.h"
+#include "platform/render/ui_rect.h"
+
+namespace engine {
+
+namespace {
+
+// Light from the upper left, a little in front: tops are brightest and two side
+// faces of a box never come out in the same shade.
+const Vec3 kTowardLight = Vec3{-0.45f, 1.0f, -0.7f}.normalized();
+constexpr float kAmbient = 0.5f;
+
+struct Item {
+  int order;
+  long long depthKey;        // depth in 1/1000 units: ties stay in hierarchy order
+  std::size_t first, count;  // vertices in the pool
+  int texture;               // index into textures, -1: none
+  int text;                  // index into texts, -1: triangles
+};
+
+Color32 shade(Color32 c, float f) {
+  auto ch = [f](std::uint8_t v) {
+    return static_cast<std::uint8_t>(std::min(255.0f, v * f + 0.5f));
+  };
+  return {ch(c.r), ch(c.g), ch(c.b), c.a};
+}
+
+class WorldPass {
+ public:
+  WorldPass(const Camera& cam) : cam_(cam) {
+    const GameObject& o = cam.gameObject();
+    camPos_ = o.position();
+    camFwd_ = o.forward();
+    camUp_ = o.up();
+  }
+
+  void sprite(const SpriteRenderer& s) {
+    const GameObject& o = s.gameObject();
+    bool image = !s.image.empty();
+    std::vector<Vec2> outline;
+    if (image)
+      outline = shapeOutline(Shape::Rect, s.size, 0);
+    else
+      outline = shapeOutline(s.shape, s.size, s.cornerRadius, s.points);
+    if (outline.size() < 3) return;
+    std::vector<int> tris;
+    if (s.shape == Shape::Polygon && !image) {
+      tris = triangulate(outline);
+    } else {
+      for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i)
+        tris.insert(tris.end(), {0, i, i + 1});
+    }
+    std::vector<Vec3> screen(outline.size());
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+      Vec2 p = outline[i];
+      if (s.flipX) p.x = -p.x;
+      if (s.flipY) p.y = -p.y;
+      screen[i] = cam_.worldToScreen(o.transformPoint({p.x, p.y, 0}));
+      if (!inFront(screen[i].z)) return;
+    }
+    Color32 col = Color32::fromColor(s.color);
+    std::size_t first = pool_.size();
+    for (int i : tris) {
+      Vec2 local = outline[i];
+      // uv from the unflipped outline: a flipped sprite shows its picture mirrored.
+      Vec2 uv{local.x / s.size.x + 0.5f, 0.5f - local.y / s.size.y};
+      pool_.push_back({screen[i].xy(), col, uv});
+    }
+    int tex = -1;
+    if (image) {
+      textures_.push_back(s.image.full);
+      tex = static_cast<int>(textures_.size()) - 1;
+    }
+    Vec3 centre = cam_.worldToScreen(o.position());
+    items_.push_back({s.sortingOrder, key(centre.z), first, pool_.size() - first, tex, -1});
+  }
+
+  void mesh(const MeshRenderer& m) {
+    const GameObject& o = m.gameObject();
+    const Mesh& mesh = m.mesh();
+    Color32 base = Color32::fromColor(m.color);
+    std::vector<Vec3> world(mesh.vertices.size()), screen(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+      world[i] = o.transformPoint(mesh.vertices[i]);
+      screen[i] = cam_.worldToScreen(world[i]);
+    }
+    bool hasColors = mesh.colors.size() == mesh.vertices.size();
+    for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+      int ia = mesh.triangles[t], ib = mesh.triangles[t + 1], ic = mesh.triangles[t + 2];
+      Vec3 a = world[ia], b = world[ib], c = world[ic];
+      Vec3 n = cross(b - a, c - a);
+      if (n.length() < 1e-12f) continue;
+      n = n.normalized();
+      Vec3 view = cam_.orthographic ? camFwd_ : (a - camPos_);
+      if (dot(n, view) >= 0) continue;  // facing away
+      if (!inFront(screen[ia].z) || !inFront(screen[ib].z) || !inFront(screen[ic].z)) continue;
+      float light = kAmbient + (1 - kAmbient) * std::max(0.0f, dot(n, kTowardLight));
+      std::size_t first = pool_.size();
+      for (int i : {ia, ib, ic})
+        pool_.push_back({screen[i].xy(), shade(hasColors ? mesh.colors[i] : base, light), {}});
+      float depth = (screen[ia].z + screen[ib].z + screen[ic].z) / 3;
+      items_.push_back({m.sortingOrder, key(depth), first, 3, -1, -1});
+    }
+  }
+
+  void text(const TextLabel& label) {
+    const GameObject& o = label.gameObject();
+    Vec3 p = o.position();
+    Vec3 at = cam_.worldToScreen(p);
+    if (!inFront(at.z)) return;
+    // The height of a line on screen: the label's height in world units, projected at
+    // its own depth, so text on a tile shrinks and grows with the tile.
+    Vec3 top = cam_.worldToScreen(p + camUp_ * (label.fontSize * o.lossyScale().y));
+    float px = (top.xy() - at.xy()).length();
+    Vec3 right = cam_.worldToScreen(p + o.right());
+    float angle = std::atan2(right.y - at.y, right.x - at.x) * kRadToDeg;
+    TextDraw d;
+    d.text = label.text();
+    d.box = {at.x, at.y, 0, 0};
+    d.pixelSize = px;
+    d.color = label.color;
+    d.alignment = label.alignment;
+    d.angleDegrees = std::fabs(angle) < 0.01f ? 0 : angle;
+    texts_.push_back(std::move(d));
+    items_.push_back(
+        {label.sortingOrder, key(at.z), 0, 0, -1, static_cast<int>(texts_.size()) - 1});
+  }
+
+  void emit(DrawList& out) {
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+      if (a.order != b.order) return a.order < b.order;
+      return a.depthKey > b.depthKey;
+    });
+    for (const Item& it : items_) {
+      if (it.text >= 0)
+        out.addText(texts_[it.text]);
+      else
+        out.addTriangles(pool_.data() + it.first, it.count,
+                         it.texture >= 0 ? textures_[it.texture] : std::string());
+    }
+  }
+
+ private:
+  bool inFront(float depth) const { return depth >= cam_.nearClip && depth <= cam_.farClip; }
+  static long long key(float depth) { return std::llround(static_cast<double>(depth) * 1000.0); }
+
+  const Camera& cam_;
+  Vec3 camPos_, camFwd_, camUp_;
+  std::vector<Item> items_;
+  std::vector<DrawVertex> pool_;
+  std::vector<std::string> textures_;
+  std::vector<TextDraw> texts_;
+};
+
+}  // namespace
+
+void drawWorld(World& world, DrawList& out) {
+  Camera* cam = world.mainCamera();
+  if (!cam) return;
+  WorldPass pass(*cam);
+  for (GameObject* o : world.allObjects()) {
+    if (!o->activeInHierarchy() || o->getComponent<UIRect>()) continue;
+    for (auto& c : o->components()) {
+      if (!c->enabled()) continue;
+      if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && s->visible)
+        pass.sprite(*s);
+      else if (auto* m = dynamic_cast<MeshRenderer*>(c.get()); m && m->visible)
+        pass.mesh(*m);
+      else if (auto* t = dynamic_cast<TextLabel*>(c.get()))
+        pass.text(*t);
+    }
+  }
+  pass.emit(out);
+}
+
+}  // namespace engine
