@@ -8,6 +8,8 @@ int SilentAudio::play(const AudioClip& clip, float volume, bool loop) {
   if (clip.empty()) return 0;
   ++plays_;
   ++perClip_[clip.name()];
+  if (played_.size() >= kPlayedKept)
+    played_.erase(played_.begin(), played_.begin() + kPlayedKept / 2);
   played_.push_back(clip.name());
   float seconds =
       clip.builtin.empty() ? wavFileSeconds(clip.file.full) : builtinClipSeconds(clip.builtin);

@@ -24,8 +24,9 @@ class SilentAudio : public AudioBackend {
   int playCount() const { return plays_; }
   int playCount(const std::string& clipName) const;
   float listenerVolume() const { return listenerVolume_; }
-  // The clip names of every play, in order.
+  // The clip names of the latest plays (up to kPlayedKept), oldest first.
   const std::vector<std::string>& played() const { return played_; }
+  static constexpr std::size_t kPlayedKept = 1000;  // long soak runs must not grow without end
 
  private:
   struct Sounding {

@@ -1,0 +1,49 @@
+// The SDL_mixer backend on SDL's "dummy" audio driver: no sound card needed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/sdl_mixer_audio.h"
+#include "platform/core/world.h"
+
+namespace engine::test {
+namespace {
+
+TEST(MixerAudio, PlaysBuiltInClipsAndRefusesMissingFiles) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  World w;
+  std::vector<std::string> warnings;
+  w.log().addSink([&](LogLevel l, std::string_view t) {
+    if (l == LogLevel::Warning) warnings.emplace_back(t);
+  });
+  auto backend = std::make_unique<MixerAudio>(w.log());
+  ASSERT_TRUE(backend->available()) << (warnings.empty() ? "" : warnings[0]);
+  installAudio(w, std::move(backend));
+
+  auto* src = w.createObject("Stack")->addComponent<AudioSource>();
+  src->clip = AudioClip::named("win");
+  src->play();
+  EXPECT_TRUE(src->isPlaying());
+  src->stop();
+  EXPECT_FALSE(src->isPlaying());
+
+  src->loop = true;
+  src->play();
+  w.setListenerVolume(0.2f);
+  w.runFrame(1.0f / 60, false);  // the listener volume reaches the mixer; nothing breaks
+  EXPECT_TRUE(src->isPlaying());
+
+  src->loop = false;
+  src->clip = AudioClip{{}, {"sounds/none.wav", "/nonexistent/none.wav"}};
+  src->play();
+  EXPECT_FALSE(src->isPlaying());
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("sounds/none.wav"), std::string::npos) << warnings[0];
+  src->play();
+  EXPECT_EQ(warnings.size(), 1u) << "a clip that failed is reported once";
+}
+
+}  // namespace
+}  // namespace engine::test
