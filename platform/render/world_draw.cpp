@@ -31,6 +31,49 @@ struct Item {
   int text;                  // index into texts, -1: triangles
 };
 
+// An object's world pose, read once per object instead of once per vertex (each read
+// walks the parent chain). Same maths as GameObject::transformPoint.
+struct Pose {
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale;
+  explicit Pose(const GameObject& o)
+      : position(o.position()), rotation(o.rotation()), scale(o.lossyScale()) {}
+  Vec3 apply(Vec3 local) const { return position + rotation.rotate(Vec3::scaled(scale, local)); }
+};
+
+// The main camera's projection with its pose read once per frame; same maths as
+// Camera::worldToScreen.
+class Projector {
+ public:
+  explicit Projector(const Camera& cam)
+      : position_(cam.gameObject().position()),
+        inverse_(cam.gameObject().rotation().inverse()),
+        orthographic_(cam.orthographic),
+        halfHeight_(cam.orthographic ? cam.orthographicSize
+                                     : std::tan(cam.fieldOfView * 0.5f * kDegToRad)),
+        aspect_(cam.aspect()) {}
+  Vec3 toScreen(Vec3 world) const {
+    Vec3 v = inverse_.rotate(world - position_);
+    float nx, ny;
+    if (orthographic_) {
+      nx = v.x / (halfHeight_ * aspect_);
+      ny = v.y / halfHeight_;
+    } else {
+      float z = v.z > 1e-6f ? v.z : 1e-6f;
+      nx = v.x / (z * halfHeight_ * aspect_);
+      ny = v.y / (z * halfHeight_);
+    }
+    return {(nx + 1.0f) * 0.5f * kScreenWidth, (1.0f - ny) * 0.5f * kScreenHeight, v.z};
+  }
+
+ private:
+  Vec3 position_;
+  Quat inverse_;
+  bool orthographic_;
+  float halfHeight_, aspect_;
+};
+
 Color32 shade(Color32 c, float f) {
   auto ch = [f](std::uint8_t v) {
     return static_cast<std::uint8_t>(std::min(255.0f, v * f + 0.5f));
@@ -40,7 +83,7 @@ Color32 shade(Color32 c, float f) {
 
 class WorldPass {
  public:
-  WorldPass(const Camera& cam) : cam_(cam) {
+  explicit WorldPass(const Camera& cam) : cam_(cam), projector_(cam) {
     const GameObject& o = cam.gameObject();
     camPos_ = o.position();
     camFwd_ = o.forward();
@@ -63,12 +106,13 @@ class WorldPass {
       for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i)
         tris.insert(tris.end(), {0, i, i + 1});
     }
+    Pose pose(o);
     std::vector<Vec3> screen(outline.size());
     for (std::size_t i = 0; i < outline.size(); ++i) {
       Vec2 p = outline[i];
       if (s.flipX) p.x = -p.x;
       if (s.flipY) p.y = -p.y;
-      screen[i] = cam_.worldToScreen(o.transformPoint({p.x, p.y, 0}));
+      screen[i] = projector_.toScreen(pose.apply({p.x, p.y, 0}));
       if (!inFront(screen[i].z)) return;
     }
     Color32 col = Color32::fromColor(s.color);
@@ -84,7 +128,7 @@ class WorldPass {
       textures_.push_back(s.image.full);
       tex = static_cast<int>(textures_.size()) - 1;
     }
-    Vec3 centre = cam_.worldToScreen(o.position());
+    Vec3 centre = projector_.toScreen(pose.position);
     items_.push_back({s.sortingOrder, key(centre.z), first, pool_.size() - first, tex, -1});
   }
 
@@ -92,10 +136,11 @@ class WorldPass {
     const GameObject& o = m.gameObject();
     const Mesh& mesh = m.mesh();
     Color32 base = Color32::fromColor(m.color);
+    Pose pose(o);
     std::vector<Vec3> world(mesh.vertices.size()), screen(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-      world[i] = o.transformPoint(mesh.vertices[i]);
-      screen[i] = cam_.worldToScreen(world[i]);
+      world[i] = pose.apply(mesh.vertices[i]);
+      screen[i] = projector_.toScreen(world[i]);
     }
     bool hasColors = mesh.colors.size() == mesh.vertices.size();
     for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
@@ -119,13 +164,13 @@ class WorldPass {
   void text(const TextLabel& label) {
     const GameObject& o = label.gameObject();
     Vec3 p = o.position();
-    Vec3 at = cam_.worldToScreen(p);
+    Vec3 at = projector_.toScreen(p);
     if (!inFront(at.z)) return;
     // The height of a line on screen: the label's height in world units, projected at
     // its own depth, so text on a tile shrinks and grows with the tile.
-    Vec3 top = cam_.worldToScreen(p + camUp_ * (label.fontSize * o.lossyScale().y));
+    Vec3 top = projector_.toScreen(p + camUp_ * (label.fontSize * o.lossyScale().y));
     float px = (top.xy() - at.xy()).length();
-    Vec3 right = cam_.worldToScreen(p + o.right());
+    Vec3 right = projector_.toScreen(p + o.right());
     float angle = std::atan2(right.y - at.y, right.x - at.x) * kRadToDeg;
     TextDraw d;
     d.text = label.text();
@@ -158,6 +203,7 @@ class WorldPass {
   static long long key(float depth) { return std::llround(static_cast<double>(depth) * 1000.0); }
 
   const Camera& cam_;
+  Projector projector_;
   Vec3 camPos_, camFwd_, camUp_;
   std::vector<Item> items_;
   std::vector<DrawVertex> pool_;
