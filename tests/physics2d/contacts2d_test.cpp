@@ -1,5 +1,6 @@
 // Contact reports: begin/end pairs, triggers (also between non-dynamic bodies), who is
 // told, what `other` is, and contacts with objects that went away during delivery.
+#include "platform/core/refs.h"
 #include "tests/physics2d/world2d.h"
 
 namespace engine::test {
@@ -206,6 +207,7 @@ TEST_F(Contacts2DTest, AContactWithAnObjectRemovedEarlierInTheStepIsNotDelivered
     auto* aLog = a->addComponent<ContactLog>();
     auto* bLog = b->addComponent<ContactLog>();
     GameObject* ball = object("Ball", {0, 1});
+    ObjectRef ballRef(ball);
     Rigidbody2D* rb = body(ball);
     rb->setGravityScale(0);
     rb->setVelocity({0, -10});
@@ -229,7 +231,7 @@ TEST_F(Contacts2DTest, AContactWithAnObjectRemovedEarlierInTheStepIsNotDelivered
     // No exit follows for a pair whose other side went away.
     seconds(0.5f);
     EXPECT_EQ(aLog->events.size() + bLog->events.size(), 1u);
-    if (!ball->destroyed()) world.destroyNow(ball);
+    if (GameObject* left = ballRef.get()) world.destroyNow(left);
     world.destroyNow(a);
     world.destroyNow(b);
   }
@@ -240,6 +242,7 @@ TEST_F(Contacts2DTest, AnObjectDestroyedAtTheEndOfTheFrameStillGetsItsContactsTh
   box(zone, {2, 2}, true);
   auto* zoneLog = zone->addComponent<ContactLog>();
   GameObject* ball = object("Ball", {0, 0.5f});
+  ObjectRef ballRefAtStart(ball);
   body(ball)->setGravityScale(0);
   circle(ball, 0.2f);
   std::vector<std::string> ballHeard;  // the ball's log goes with the ball
@@ -250,7 +253,7 @@ TEST_F(Contacts2DTest, AnObjectDestroyedAtTheEndOfTheFrameStillGetsItsContactsTh
   step();
   EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"triggerEnter Ball"}));
   EXPECT_EQ(ballHeard, (std::vector<std::string>{"triggerEnter Zone"}));
-  EXPECT_TRUE(ball->destroyed());
+  EXPECT_FALSE(ballRefAtStart);
   step();
   EXPECT_EQ(zoneLog->events.size(), 1u);
 }

@@ -1,0 +1,109 @@
+// 3D contacts: which collider pairs touch after a step, and delivery of the new ones.
+#include <algorithm>
+
+#include "platform/core/world.h"
+#include "platform/physics3d/detail3d.h"
+
+namespace engine {
+
+using physics3d_detail::Collider3DState;
+using physics3d_detail::fromBt;
+using physics3d_detail::Host3D;
+
+namespace {
+
+// Points Bullet keeps a little apart still count as touching up to this gap (world units).
+constexpr float kTouchingGap = 0.01f;
+
+std::uint64_t keyOf(std::uint32_t a, std::uint32_t b) {
+  if (a > b) std::swap(a, b);
+  return (static_cast<std::uint64_t>(a) << 32) | b;
+}
+
+}  // namespace
+
+Collider3DState* Physics3D::Impl::colliderAt(const btCollisionObject* o, int child) {
+  if (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)
+    return static_cast<Collider3DState*>(o->getUserPointer());
+  auto* h = static_cast<Host3D*>(o->getUserPointer());
+  if (!h || h->colliders.empty()) return nullptr;
+  if (!h->compound) return h->colliders.front();
+  for (Collider3DState* s : h->colliders)
+    if (s->childIndex == child) return s;
+  return nullptr;
+}
+
+void Physics3D::Impl::findBegins() {
+  begins.clear();
+  touchingNow.clear();
+  int n = dispatcher.getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    int points = m->getNumContacts();
+    for (int p = 0; p < points; ++p) {
+      const btManifoldPoint& pt = m->getContactPoint(p);
+      if (pt.getDistance() > kTouchingGap) continue;
+      Collider3DState* a = colliderAt(m->getBody0(), pt.m_index0);
+      Collider3DState* b = colliderAt(m->getBody1(), pt.m_index1);
+      if (!a || !b || a == b) continue;
+      std::uint64_t key = keyOf(a->id, b->id);
+      if (!touchingNow.insert(key).second) continue;
+      if (touching.count(key)) continue;
+      begins.push_back({key, a->collider->isTrigger() || b->collider->isTrigger(),
+                        fromBt(pt.getPositionWorldOnB())});
+    }
+  }
+  touching.swap(touchingNow);
+}
+
+void Physics3D::Impl::deliver() {
+  auto live = [this](std::uint32_t id) -> Collider3DState* {
+    auto it = colliderById.find(id);
+    return it == colliderById.end() ? nullptr : it->second;
+  };
+  auto bodyObject = [](Collider3DState& s) -> GameObject* {
+    Rigidbody* rb = s.collider->attachedRigidbody();
+    return rb ? &rb->gameObject() : &s.collider->gameObject();
+  };
+  std::vector<Begin> todo;
+  todo.swap(begins);
+  std::vector<Component*> receivers;
+  for (const Begin& e : todo) {
+    std::uint32_t ids[2] = {static_cast<std::uint32_t>(e.key >> 32), static_cast<std::uint32_t>(e.key)};
+    for (int side = 0; side < 2; ++side) {
+      std::uint32_t ownId = ids[side], otherId = ids[1 - side];
+      Collider3DState* own = live(ownId);
+      Collider3DState* other = live(otherId);
+      if (!own || !other) break;
+      Contact3D contact;
+      contact.other = &other->collider->gameObject();
+      contact.otherCollider = other->collider;
+      contact.ownCollider = own->collider;
+      contact.point = e.point;
+      GameObject* targets[2] = {&own->collider->gameObject(), bodyObject(*own)};
+      int count = targets[0] == targets[1] ? 1 : 2;
+      bool gone = false;
+      for (int t = 0; t < count && !gone; ++t) {
+        ObjectHandle target = targets[t]->handle();
+        receivers.clear();
+        for (auto& c : targets[t]->components()) receivers.push_back(c.get());
+        for (Component* c : receivers) {
+          if (!world.resolve(target)) break;
+          // An earlier callback may have destroyed or hidden either side.
+          if (live(ownId) != own || live(otherId) != other) {
+            gone = true;
+            break;
+          }
+          if (!c->isActiveAndEnabled()) continue;
+          if (e.trigger)
+            c->onTriggerEnter(contact);
+          else
+            c->onCollisionEnter(contact);
+        }
+      }
+      if (gone) break;
+    }
+  }
+}
+
+}  // namespace engine

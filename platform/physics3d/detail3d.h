@@ -1,0 +1,121 @@
+// Internal to the 3D physics module: the state behind Physics3D. Not for games (it
+// includes Bullet).
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/physics3d/physics3d.h"
+
+namespace engine::physics3d_detail {
+
+struct Host3D;
+
+// Collision filter groups: which kinds of objects Bullet pairs at all.
+enum FilterGroup : int {
+  kDynamicGroup = btBroadphaseProxy::DefaultFilter,
+  kStaticGroup = btBroadphaseProxy::StaticFilter,
+  kKinematicGroup = btBroadphaseProxy::KinematicFilter,
+  kTriggerGroup = btBroadphaseProxy::SensorTrigger,
+};
+
+struct Collider3DState {
+  Collider* collider = nullptr;
+  std::uint32_t id = 0;
+  std::size_t index = 0;  // in Impl::colliders
+  Host3D* host = nullptr;  // solid colliders: the body they shape
+  std::unique_ptr<btCollisionShape> shape;
+  int childIndex = -1;  // in the host's compound shape, or -1 when the host uses `shape`
+  // Triggers are objects of their own that follow their object's transform.
+  std::unique_ptr<btCollisionObject> trigger;
+  std::uint64_t seenStamp = 0;
+  Vec3 builtScale{};
+  bool isTriggerBuilt = false;
+};
+
+struct Host3D {
+  Rigidbody* rigidbody = nullptr;  // null: the static body of a collider-only object
+  GameObject* object = nullptr;
+  std::size_t index = 0;  // in Impl::hosts
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;
+  btEmptyShape empty;
+  std::vector<Collider3DState*> colliders;
+  std::uint64_t syncedStamp = 0;
+  btTransform synced = btTransform::getIdentity();
+  bool inWorld = false;
+  bool hasMove = false, restoreVelocity = false;
+  btVector3 moveTarget{0, 0, 0};
+  btVector3 savedVelocity{0, 0, 0};
+};
+
+btVector3 toBt(Vec3 v);
+Vec3 fromBt(const btVector3& v);
+btQuaternion toBt(Quat q);
+Quat fromBt(const btQuaternion& q);
+
+}  // namespace engine::physics3d_detail
+
+namespace engine {
+
+struct Physics3D::Impl {
+  explicit Impl(World& w);
+  ~Impl();
+
+  World& world;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+
+  std::vector<std::unique_ptr<physics3d_detail::Host3D>> hosts;
+  std::unordered_map<const GameObject*, physics3d_detail::Host3D*> staticHosts;
+  std::vector<std::unique_ptr<physics3d_detail::Collider3DState>> colliders;
+  std::unordered_map<std::uint32_t, physics3d_detail::Collider3DState*> colliderById;
+  std::uint32_t nextColliderId = 1;
+  bool topologyDirty = false;
+
+  // Pairs of collider ids touching after the last step.
+  std::unordered_set<std::uint64_t> touching, touchingNow;
+  struct Begin {
+    std::uint64_t key;
+    bool trigger;
+    Vec3 point;
+  };
+  std::vector<Begin> begins;
+
+  // hosts3d.cpp
+  physics3d_detail::Host3D* addBodyHost(Rigidbody& rb);
+  void removeBodyHost(Rigidbody& rb);
+  physics3d_detail::Host3D* staticHostFor(GameObject& o);
+  physics3d_detail::Host3D* resolveHost(Collider& c);
+  void addCollider(Collider& c);
+  void removeCollider(Collider& c);
+  void attach(physics3d_detail::Collider3DState& s, physics3d_detail::Host3D* h);
+  void detach(physics3d_detail::Collider3DState& s);
+  void rebuildHostShape(physics3d_detail::Host3D& h);
+  void rebuildTrigger(physics3d_detail::Collider3DState& s);
+  void placeTrigger(physics3d_detail::Collider3DState& s);
+  void applyBodySettings(physics3d_detail::Host3D& h);
+  void addToWorld(physics3d_detail::Host3D& h);
+  void removeFromWorld(physics3d_detail::Host3D& h);
+  void releaseHostIfUnused(physics3d_detail::Host3D* h);
+  void teleportToTransform(physics3d_detail::Host3D& h);
+  void syncTransforms();
+  void writeBack();
+  void writePose(physics3d_detail::Host3D& h);
+
+  // contacts3d.cpp
+  void findBegins();
+  void deliver();
+  physics3d_detail::Collider3DState* colliderAt(const btCollisionObject* o, int child);
+};
+
+}  // namespace engine
