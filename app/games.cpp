@@ -3,6 +3,7 @@
 #include "app/hub/hub_menu.h"
 #include "app/runtime/modules.h"
 #include "game/shared/shared_components.h"
+#include "game/words/words_components.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ std::vector<Runtime::Registrar> allGames() {
   return {
       registerHubComponents,
       registerSharedComponents,
+      registerWordsComponents,
   };
 }
 

@@ -1,0 +1,183 @@
+// Letter tiles and the answer check, played through the real Glyphquiz scene: taps on
+// tiles by their screen position, the check button, and what the player then sees.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/game/words/words_run.h"
+
+namespace words_test {
+namespace {
+
+// Where every tile of the shown level lies now.
+std::map<std::string, Vec3> tilePlaces(WordsRun& w) {
+  std::map<std::string, Vec3> out;
+  for (int k = 1; k <= 12; ++k) out[std::to_string(k)] = w.tile(std::to_string(k));
+  return out;
+}
+
+void expectUnmoved(WordsRun& w, const std::map<std::string, Vec3>& before) {
+  for (auto& [name, place] : before) EXPECT_TRUE(samePlace(w.tile(name), place)) << "tile " << name;
+}
+
+TEST(WordTiles, SceneOpensOnLevelOneUnderTheStartOverlay) {
+  WordsRun w;
+  EXPECT_EQ(w.shownLevel(), "Level1");
+  EXPECT_TRUE(w->shown("Canvas/MainMenu"));
+  EXPECT_FALSE(w->shown("Canvas/LevelFinished"));
+  EXPECT_FALSE(w->shown("Canvas/IncorrectAnswer"));
+  EXPECT_FALSE(w->shown("Canvas/ThankYou"));
+  EXPECT_EQ(w->adCalls(), (std::vector<std::string>{"cache Level Complete", "cache Default"}));
+  for (int k = 1; k <= 12; ++k) EXPECT_TRUE(samePlace(w.tile(std::to_string(k)), w.home(std::to_string(k))));
+
+  float scale = w->world().time().timeScale();
+  w->click("@Play");
+  EXPECT_FALSE(w->shown("Canvas/MainMenu"));
+  EXPECT_TRUE(w->shown("Canvas/Controls"));
+  EXPECT_EQ(w->world().time().timeScale(), scale);
+  EXPECT_TRUE(w->errors().empty()) << w->errors().front();
+}
+
+TEST(WordTiles, TapOnEmptySpaceChangesNothing) {
+  WordsRun w;
+  w->click("@Play");
+  auto before = tilePlaces(w);
+  auto logBefore = w->logLines();
+  w->tap(30, 1260);   // below the check button
+  w->tap(360, 560);   // between the picture and the answer row
+  expectUnmoved(w, before);
+  EXPECT_EQ(w->logLines(), logBefore);
+}
+
+TEST(WordTiles, PlacedTilesFillTheAnswerRowLeftToRightAndLogTheirNames) {
+  WordsRun w;
+  w->click("@Play");
+  auto tiles = w.distractors("SUN");
+  w->clearEvents();
+  w.clickAll({tiles[0], tiles[1]});
+  EXPECT_TRUE(samePlace(w.tile(tiles[0]), w.slot(1)));
+  EXPECT_TRUE(samePlace(w.tile(tiles[1]), w.slot(2)));
+  EXPECT_EQ(w->logLines(), (std::vector<std::string>{tiles[0], tiles[1]}));
+}
+
+TEST(WordTiles, OnlyTheLastPlacedTileComesBack) {
+  WordsRun w;
+  w->click("@Play");
+  auto t = w.distractors("SUN");
+  w.clickAll({t[0], t[1], t[2]});
+  // Earlier tiles ignore taps while a later one lies after them.
+  w.clickAll({t[0], t[1]});
+  EXPECT_TRUE(samePlace(w.tile(t[0]), w.slot(1)));
+  EXPECT_TRUE(samePlace(w.tile(t[1]), w.slot(2)));
+  EXPECT_TRUE(samePlace(w.tile(t[2]), w.slot(3)));
+
+  w->click(t[2]);
+  EXPECT_TRUE(samePlace(w.tile(t[2]), w.home(t[2])));
+  w->click(t[0]);
+  EXPECT_TRUE(samePlace(w.tile(t[0]), w.slot(1))) << "still not the last one";
+  w->click(t[1]);
+  EXPECT_TRUE(samePlace(w.tile(t[1]), w.home(t[1])));
+  w->click(t[0]);
+  EXPECT_TRUE(samePlace(w.tile(t[0]), w.home(t[0])));
+
+  // The row is empty again: the next tile goes to the first slot.
+  w->click(t[3]);
+  EXPECT_TRUE(samePlace(w.tile(t[3]), w.slot(1)));
+}
+
+TEST(WordTiles, FullRowIgnoresHomeTilesAndTheCheckWaitsForAFullRow) {
+  WordsRun w;
+  w->click("@Play");
+  auto t = w.distractors("SUN");
+  w.clickAll({t[0], t[1]});
+  w->click("CheckLevelButton");
+  EXPECT_EQ(w.logCount("Level Incomplete!!!!!"), 0);
+  EXPECT_EQ(w.logCount("Level Complete!!!!!"), 0);
+  EXPECT_FALSE(w->shown("Canvas/IncorrectAnswer"));
+  EXPECT_EQ(w.logCount("CheckLevelButton"), 1) << "the tap itself still hits the button";
+
+  w.clickAll({t[2], t[3]});  // SUN has three slots: the fourth tile stays home
+  EXPECT_TRUE(samePlace(w.tile(t[2]), w.slot(3)));
+  EXPECT_TRUE(samePlace(w.tile(t[3]), w.home(t[3])));
+}
+
+TEST(WordTiles, ThreeWrongPositionsLogThreeTimesAndShowThePanelOnce) {
+  WordsRun w;
+  w->click("@Play");
+  auto sun = w.tilesSpelling("SUN");
+  w.clickAll({sun[2], sun[0], sun[1]});  // N S U: every position wrong
+  w->clearEvents();
+  w->click("CheckLevelButton");
+  EXPECT_EQ(w.logCount("Level Incomplete!!!!!"), 3);
+  EXPECT_TRUE(w->shown("Canvas/IncorrectAnswer"));
+  EXPECT_FALSE(w->shown("Canvas/LevelFinished"));
+  EXPECT_TRUE(w->adCalls().empty());
+
+  w->click("@IncorrectAnswerDisable");
+  EXPECT_FALSE(w->shown("Canvas/IncorrectAnswer"));
+  // The wrong row stays; taking the tiles back and spelling it right completes the level.
+  w.clickAll({sun[1], sun[0], sun[2], sun[0], sun[1], sun[2], "CheckLevelButton"});
+  EXPECT_EQ(w.logCount("Level Complete!!!!!"), 1);
+  EXPECT_TRUE(w->shown("Canvas/LevelFinished"));
+}
+
+TEST(WordTiles, OneWrongPositionLogsOnce) {
+  WordsRun w;
+  w->click("@Play");
+  auto sun = w.tilesSpelling("SUN");
+  auto other = w.distractors("SUN");
+  w.clickAll({sun[0], sun[1], other[0], "CheckLevelButton"});
+  EXPECT_EQ(w.logCount("Level Incomplete!!!!!"), 1);
+  EXPECT_EQ(w.logCount("Level Complete!!!!!"), 0);
+}
+
+TEST(WordTiles, TheSameLetterOnAnotherTileIsWrong) {
+  WordsRun w(3);  // level 4: TREE, with its E on two tiles
+  w->click("@Play");
+  ASSERT_EQ(w.shownLevel(), "Level4");
+  auto tree = w.tilesSpelling("TREE");
+  ASSERT_NE(tree[2], tree[3]);
+  w.clickAll({tree[0], tree[1], tree[3], tree[2], "CheckLevelButton"});  // reads TREE
+  EXPECT_EQ(w.logCount("Level Incomplete!!!!!"), 2);
+  EXPECT_EQ(w.logCount("Level Complete!!!!!"), 0);
+  EXPECT_TRUE(w->shown("Canvas/IncorrectAnswer"));
+  EXPECT_EQ(w->store().getInt("Levels"), 3);
+
+  w->click("@IncorrectAnswerDisable");
+  w.clickAll({tree[2], tree[3], tree[2], tree[3], "CheckLevelButton"});
+  EXPECT_EQ(w.logCount("Level Complete!!!!!"), 1);
+}
+
+TEST(WordTiles, RightAnswerShowsTheFinishedPanelAndAsksForAnAd) {
+  WordsRun w;
+  w->click("@Play");
+  w.clickAll(w.tilesSpelling("SUN"));
+  w->clearEvents();
+  w->click("CheckLevelButton");
+  EXPECT_EQ(w.logCount("Level Complete!!!!!"), 1);
+  EXPECT_EQ(w.logCount("Level Incomplete!!!!!"), 0);
+  EXPECT_TRUE(w->shown("Canvas/LevelFinished"));
+  EXPECT_FALSE(w->shown("Canvas/IncorrectAnswer"));
+  EXPECT_EQ(w->adCalls(), (std::vector<std::string>{"cached? Level Complete yes", "show Level Complete"}));
+  EXPECT_EQ(w->store().getInt("Levels"), 0) << "only Next moves the level on";
+  EXPECT_EQ(w.shownLevel(), "Level1");
+}
+
+TEST(WordTiles, AfterACompletedCheckTheTilesStayAndStillAnswerTaps) {
+  WordsRun w;
+  w->click("@Play");
+  auto sun = w.tilesSpelling("SUN");
+  w.clickAll(sun);
+  w->click("CheckLevelButton");
+  w->frames(30);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(samePlace(w.tile(sun[i]), w.slot(i + 1)));
+  // The last tile still comes back when tapped.
+  w->click(sun[2]);
+  EXPECT_TRUE(samePlace(w.tile(sun[2]), w.home(sun[2])));
+  EXPECT_EQ(w.logCount("Level Complete!!!!!"), 1);
+}
+
+}  // namespace
+}  // namespace words_test
