@@ -36,21 +36,37 @@ Collider3DState* Physics3D::Impl::colliderAt(const btCollisionObject* o, int chi
 void Physics3D::Impl::findBegins() {
   begins.clear();
   touchingNow.clear();
+  auto note = [this](Collider3DState* a, Collider3DState* b, const btManifoldPoint& pt) {
+    if (!a || !b || a == b) return;
+    std::uint64_t key = keyOf(a->id, b->id);
+    if (!touchingNow.insert(key).second || touching.count(key)) return;
+    begins.push_back({key, a->collider->isTrigger() || b->collider->isTrigger(),
+                      fromBt(pt.getPositionWorldOnB())});
+  };
+  auto isCompound = [](const btCollisionObject* o) {
+    return o->getCollisionShape()->getShapeType() == COMPOUND_SHAPE_PROXYTYPE;
+  };
   int n = dispatcher.getNumManifolds();
   for (int i = 0; i < n; ++i) {
     btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
     int points = m->getNumContacts();
+    if (points == 0) continue;
+    const btCollisionObject* o0 = m->getBody0();
+    const btCollisionObject* o1 = m->getBody1();
+    if (!isCompound(o0) && !isCompound(o1)) {
+      // One collider on each side: one pair for the whole manifold.
+      for (int p = 0; p < points; ++p) {
+        const btManifoldPoint& pt = m->getContactPoint(p);
+        if (pt.getDistance() > kTouchingGap) continue;
+        note(colliderAt(o0, -1), colliderAt(o1, -1), pt);
+        break;
+      }
+      continue;
+    }
     for (int p = 0; p < points; ++p) {
       const btManifoldPoint& pt = m->getContactPoint(p);
       if (pt.getDistance() > kTouchingGap) continue;
-      Collider3DState* a = colliderAt(m->getBody0(), pt.m_index0);
-      Collider3DState* b = colliderAt(m->getBody1(), pt.m_index1);
-      if (!a || !b || a == b) continue;
-      std::uint64_t key = keyOf(a->id, b->id);
-      if (!touchingNow.insert(key).second) continue;
-      if (touching.count(key)) continue;
-      begins.push_back({key, a->collider->isTrigger() || b->collider->isTrigger(),
-                        fromBt(pt.getPositionWorldOnB())});
+      note(colliderAt(o0, pt.m_index0), colliderAt(o1, pt.m_index1), pt);
     }
   }
   touching.swap(touchingNow);
