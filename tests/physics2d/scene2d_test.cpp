@@ -1,0 +1,77 @@
+// The 2D physics components as a scene file sets them up, through the real loader.
+#include <filesystem>
+#include <fstream>
+
+#include "platform/data/scene_loader.h"
+#include "tests/physics2d/world2d.h"
+
+namespace engine::test {
+namespace {
+
+class Scene2DTest : public World2D {
+ protected:
+  Scene2DTest() {
+    registerPhysics2DComponents(registry);
+    root = std::filesystem::temp_directory_path() /
+           ("physics2d_scene_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(root / "scenes");
+  }
+  ~Scene2DTest() override { std::filesystem::remove_all(root); }
+
+  // Loads one scene file; false (with the log's error) when it is refused.
+  bool load(const std::string& json) {
+    std::ofstream(root / "scenes/s.json") << json;
+    loader = std::make_unique<JsonSceneLoader>(registry, root);
+    world.setBuild(BuildProfile{"t", "T", {{"S", "scenes/s.json"}}, "S"}, loader.get());
+    return world.loadSceneNow("S");
+  }
+
+  ComponentRegistry registry;
+  std::filesystem::path root;
+  std::unique_ptr<JsonSceneLoader> loader;
+};
+
+TEST_F(Scene2DTest, BodiesAndCollidersComeFromTheSceneFile) {
+  ASSERT_TRUE(load(R"({"scene": "S", "objects": [
+    {"name": "Ground", "position": [0, -0.5, 0],
+     "components": [{"type": "BoxCollider2D", "size": [20, 1]}]},
+    {"name": "Crate", "position": [0, 2, 0], "scale": 2,
+     "components": [{"type": "Rigidbody2D", "bodyType": "Dynamic", "mass": 2, "gravityScale": 1,
+                     "linearDrag": 0, "angularDrag": 0.1, "fixedRotation": true},
+                    {"type": "BoxCollider2D", "size": [0.5, 0.5], "offset": [0, 0]}]},
+    {"name": "Zone", "position": [5, 0, 0],
+     "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                    {"type": "CircleCollider2D", "radius": 1, "isTrigger": true}]},
+    {"name": "Ramp", "position": [-5, 0, 0],
+     "components": [{"type": "PolygonCollider2D", "points": [[0, 0], [2, 0], [0, 1]]},
+                    {"type": "EdgeCollider2D", "points": [[-3, 0], [-1, 0], [0, 1]]}]}
+  ]})"));
+  GameObject* crate = world.findObject("Crate");
+  ASSERT_NE(crate, nullptr);
+  auto* rb = crate->getComponent<Rigidbody2D>();
+  EXPECT_EQ(rb->bodyType(), BodyType2D::Dynamic);
+  EXPECT_EQ(rb->mass(), 2);
+  EXPECT_TRUE(rb->fixedRotation());
+  EXPECT_EQ(crate->getComponent<BoxCollider2D>()->size(), Vec2(0.5f, 0.5f));
+  seconds(2);
+  EXPECT_NEAR(crate->position().y, 0.5f, 0.02f);  // a 0.5 box at scale 2 rests on the ground
+  auto* zone = world.findObject("Zone");
+  EXPECT_TRUE(zone->getComponent<CircleCollider2D>()->isTrigger());
+  EXPECT_EQ(zone->getComponent<Rigidbody2D>()->bodyType(), BodyType2D::Kinematic);
+  EXPECT_EQ(Physics2D::overlapPoint(world, {-4.5f, 0.2f}).object, world.findObject("Ramp"));
+}
+
+TEST_F(Scene2DTest, AnUnknownBodyTypeIsRefusedWithItsField) {
+  std::vector<std::string> errors;
+  world.log().addSink([&](LogLevel l, std::string_view t) {
+    if (l != LogLevel::Info) errors.emplace_back(t);
+  });
+  EXPECT_FALSE(load(R"({"scene": "S", "objects": [
+    {"name": "Crate", "components": [{"type": "Rigidbody2D", "bodyType": "Floating"}]}]})"));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("bodyType"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("Crate"), std::string::npos) << errors[0];
+}
+
+}  // namespace
+}  // namespace engine::test
