@@ -2,7 +2,9 @@
 
 #include "app/hub/hub_menu.h"
 #include "app/runtime/modules.h"
+#include "game/arcade/pins/pins_components.h"
 #include "game/shared/shared_components.h"
+#include "game/stack/stack_components.h"
 #include "game/words/words_components.h"
 
 namespace engine {
@@ -11,7 +13,9 @@ std::vector<Runtime::Registrar> allGames() {
   return {
       registerHubComponents,
       registerSharedComponents,
+      registerStackComponents,
       registerWordsComponents,
+      registerPinsComponents,
   };
 }
 

@@ -1,0 +1,297 @@
+// The pin shooter played headless through its real scene, with real 2D physics.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/arcade/pins/pin_movement.h"
+#include "game/arcade/pins/pin_spawner.h"
+#include "game/arcade/pins/pins_components.h"
+#include "game/arcade/pins/rotator.h"
+#include "game/shared/shared_components.h"
+#include "platform/render/button.h"
+#include "tests/support/game_run.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+using engine::test::GameRun;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kTargetRadius = 1.2f;  // the wheel's collider in the scene
+constexpr float kPinTipY = 0.75f;      // the pin's tip in its own units
+
+float wrapDegrees(float d) {
+  while (d > 180) d -= 360;
+  while (d <= -180) d += 360;
+  return d;
+}
+
+int countOf(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+int countStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
+  return static_cast<int>(std::count_if(
+      lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+}
+
+class PinsGame : public ::testing::Test {
+ protected:
+  explicit PinsGame(std::uint64_t seed = 1)
+      : run("pins", {registerPinsComponents, registerSharedComponents}, {}, seed) {}
+
+  GameObject* target() { return run.find("Target"); }
+  GameObject* launcher() { return run.find("Launcher"); }
+  std::vector<GameObject*> pins() { return run.world().findObjectsWithTag("Pin"); }
+  float timeScale() { return run.world().time().timeScale(); }
+  std::string score() { return run.label("Canvas/HUD/Score"); }
+  // The one pin not yet stuck in the wheel, or null.
+  GameObject* flyingPin() {
+    for (GameObject* p : pins())
+      if (!p->getComponent<game::PinMovement>()->isMoving) return p;
+    return nullptr;
+  }
+
+  void start() { run.click("StartButton"); }
+  void shoot() { run.click("ShootButton"); }
+  // Frames until `done` holds, at most `seconds`; whether it came to hold.
+  bool runUntil(const std::function<bool()>& done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) run.frames(1);
+    return done();
+  }
+  // Turns of the wheel summed frame by frame over `frames` frames, in degrees.
+  float turnOver(int frames) {
+    float total = 0, last = target()->zRotation();
+    for (int i = 0; i < frames; ++i) {
+      run.frames(1);
+      float now = target()->zRotation();
+      total += wrapDegrees(now - last);
+      last = now;
+    }
+    return total;
+  }
+  // Plays up to the game over: one pin stuck in a wheel held still, a second pin into it.
+  void playToGameOver() {
+    if (run.shown("Canvas/MainMenu")) start();
+    // Set-up: a wheel at rest puts the stuck pin exactly in the next pin's path.
+    target()->getComponent<game::Rotator>()->speed = 0;
+    shoot();
+    ASSERT_TRUE(runUntil([&] { return score() == "1"; }, 2))
+        << "the first pin never reached the wheel";
+    shoot();
+    ASSERT_TRUE(runUntil([&] { return run.shown("Canvas/GameOver"); }, 2))
+        << "the second pin hit nothing";
+  }
+
+  GameRun run;
+};
+
+TEST_F(PinsGame, OpensFrozenOnTheStartMenuAndStartButtonStartsPlay) {
+  run.frames(1);
+  EXPECT_EQ(timeScale(), 0);
+  EXPECT_TRUE(run.shown("Canvas/MainMenu"));
+  EXPECT_FALSE(run.shown("Canvas/HUD"));
+  EXPECT_FALSE(run.shown("Canvas/Controls"));
+  EXPECT_FALSE(run.shown("Canvas/GameOver"));
+
+  start();
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_FALSE(run.shown("Canvas/MainMenu"));
+  EXPECT_TRUE(run.shown("Canvas/HUD"));
+  EXPECT_TRUE(run.shown("Canvas/Controls"));
+  EXPECT_FALSE(run.shown("Canvas/GameOver"));
+  EXPECT_EQ(score(), "0");
+  EXPECT_TRUE(run.errors().empty()) << run.errors().front();
+}
+
+TEST_F(PinsGame, WheelWaitsBehindTheMenuThenTurnsAtBaseSpeedForFiveSeconds) {
+  float before = target()->zRotation();
+  run.seconds(6);  // frozen: neither the wheel nor the five-second spin wait may run
+  EXPECT_FLOAT_EQ(target()->zRotation(), before);
+
+  start();
+  EXPECT_NEAR(turnOver(60), 100, 0.5) << "speed 100 turns 100 degrees in the first second";
+  // Had the menu's six seconds counted, a new speed would already have been drawn.
+  EXPECT_NEAR(turnOver(200), 100 * 200 * kFrame, 1.0);
+}
+
+TEST_F(PinsGame, PinThatReachesTheWheelScoresOneAndTurnsWithItAtAFixedOffset) {
+  start();
+  shoot();
+  ASSERT_TRUE(runUntil([&] { return score() == "1"; }, 2));
+  ASSERT_EQ(pins().size(), 1u);
+  GameObject* pin = pins()[0];
+
+  // Stuck in the rim: the tip inside the wheel, the rest of the pin outside it.
+  Vec3 centre = target()->position();
+  Vec3 tip = pin->transformPoint({0, kPinTipY, 0});
+  float tipDistance = std::hypot(tip.x - centre.x, tip.y - centre.y);
+  EXPECT_LT(tipDistance, kTargetRadius);
+  EXPECT_GT(tipDistance, kTargetRadius - 0.35f);
+
+  Vec3 offset = target()->inverseTransformPoint(pin->position());
+  float relativeTurn = wrapDegrees(pin->zRotation() - target()->zRotation());
+  Vec3 startedAt = pin->position();
+
+  run.seconds(1);
+  Vec3 now = target()->inverseTransformPoint(pin->position());
+  EXPECT_NEAR(now.x, offset.x, 1e-3);
+  EXPECT_NEAR(now.y, offset.y, 1e-3);
+  EXPECT_NEAR(wrapDegrees(pin->zRotation() - target()->zRotation()), relativeTurn, 0.05);
+  Vec3 moved = pin->position() - startedAt;
+  EXPECT_GT(std::hypot(moved.x, moved.y), 2.0f) << "the pin must turn with the wheel";
+
+  EXPECT_EQ(score(), "1") << "one pin counts once";
+  EXPECT_EQ(countOf(run.logLines(), "Rotator"), 1);
+  EXPECT_EQ(countOf(run.logLines(), "Game Over"), 0);
+}
+
+TEST_F(PinsGame, EveryPinThatReachesTheWheelCountsOnce) {
+  start();
+  for (int i = 1; i <= 3; ++i) {
+    shoot();
+    ASSERT_TRUE(runUntil([&] { return score() == std::to_string(i); }, 2)) << "pin " << i;
+    run.seconds(0.4f);  // the wheel turns the stuck pin out of the way
+  }
+  run.seconds(1);
+  EXPECT_EQ(score(), "3");
+  EXPECT_EQ(countOf(run.logLines(), "Rotator"), 3);
+  EXPECT_FALSE(run.shown("Canvas/GameOver"));
+  EXPECT_EQ(timeScale(), 1);
+}
+
+TEST_F(PinsGame, PinMeetingAStuckPinEndsTheGameOnceForEachPin) {
+  run.ads().setCached("Default");
+  run.ads().setShowConsumes(false);
+  start();
+  target()->getComponent<game::Rotator>()->speed = 0;
+  shoot();
+  ASSERT_TRUE(runUntil([&] { return score() == "1"; }, 2));
+  run.clearEvents();
+
+  shoot();
+  ASSERT_TRUE(runUntil([&] { return run.shown("Canvas/GameOver"); }, 2));
+  EXPECT_EQ(timeScale(), 0);
+  EXPECT_EQ(score(), "1") << "the pin that hit a pin never reached the wheel";
+  // Both pins report the one contact, each logging the other's tag and ending the game.
+  EXPECT_EQ(run.logLines(), (std::vector<std::string>{"Pin", "Game Over", "Pin", "Game Over"}));
+  EXPECT_EQ(countOf(run.adCalls(), "cached? Default yes"), 2);
+  EXPECT_EQ(countOf(run.adCalls(), "show Default"), 2);
+
+  // Everything stands still behind the game-over panel.
+  std::vector<Vec3> at;
+  for (GameObject* p : pins()) at.push_back(p->position());
+  float wheel = target()->zRotation();
+  run.seconds(1);
+  for (std::size_t i = 0; i < at.size(); ++i) EXPECT_EQ(pins()[i]->position(), at[i]);
+  EXPECT_EQ(target()->zRotation(), wheel);
+  EXPECT_EQ(countOf(run.logLines(), "Game Over"), 2);
+}
+
+TEST_F(PinsGame, GameOverWithNoAdReadyShowsNothingAndStillEnds) {
+  playToGameOver();
+  EXPECT_EQ(timeScale(), 0);
+  EXPECT_EQ(countOf(run.adCalls(), "cached? Default no"), 2);
+  EXPECT_EQ(countStartingWith(run.adCalls(), "show"), 0);
+}
+
+TEST_F(PinsGame, OnlyTheFirstRestartOfAScenePressAsksForTheAd) {
+  playToGameOver();
+  run.ads().setCached("Level Complete");
+  run.clearEvents();
+
+  // Two presses before the reload takes effect (it waits for the end of the frame).
+  auto* button = run.find("RestartButton")->getComponent<engine::Button>();
+  run.runtime().post([button] {
+    button->click();
+    button->click();
+  });
+  run.frames(1);
+  EXPECT_EQ(countStartingWith(run.adCalls(), "cached? Level Complete"), 1);
+  EXPECT_EQ(countOf(run.adCalls(), "show Level Complete"), 1);
+
+  // The scene came back fresh: menu up, time frozen, no pins, score back at 0.
+  EXPECT_TRUE(run.shown("Canvas/MainMenu"));
+  EXPECT_FALSE(run.shown("Canvas/GameOver"));
+  EXPECT_EQ(timeScale(), 0);
+  EXPECT_TRUE(pins().empty());
+  start();
+  EXPECT_EQ(score(), "0");
+
+  // The reloaded scene's manager has asked for nothing yet, so its first restart asks again.
+  playToGameOver();
+  run.ads().setCached("Level Complete");
+  run.clearEvents();
+  run.click("RestartButton");
+  EXPECT_EQ(countStartingWith(run.adCalls(), "cached? Level Complete"), 1);
+  EXPECT_EQ(countOf(run.adCalls(), "show Level Complete"), 1);
+  EXPECT_TRUE(run.shown("Canvas/MainMenu"));
+  EXPECT_TRUE(run.errors().empty()) << run.errors().front();
+}
+
+TEST_F(PinsGame, PinFiredWhileTimeIsFrozenStaysWhereItWasSpawnedUntilTimeRuns) {
+  // The shoot button is hidden behind the menu; the launcher is fired directly.
+  auto* spawner = launcher()->getComponent<game::PinSpawner>();
+  run.runtime().post([spawner] { spawner->Shoot(); });
+  run.frames(1);
+  ASSERT_EQ(pins().size(), 1u);
+  Vec3 spawnedAt = pins()[0]->position();
+  EXPECT_EQ(spawnedAt, launcher()->position());
+
+  run.seconds(1);
+  EXPECT_EQ(pins()[0]->position(), spawnedAt);
+
+  start();
+  run.frames(10);
+  EXPECT_GT(pins()[0]->position().y, spawnedAt.y + 1.0f);
+}
+
+TEST_F(PinsGame, PinsFlyStraightUpWhateverTheLaunchersRotation) {
+  for (float degrees : {0.0f, 30.0f, -45.0f}) {
+    SCOPED_TRACE(degrees);
+    launcher()->setZRotation(degrees);
+    if (!run.shown("Canvas/Controls")) start();
+    shoot();
+    GameObject* pin = flyingPin();
+    ASSERT_NE(pin, nullptr);
+    float x = pin->position().x, y = pin->position().y;
+    EXPECT_NEAR(wrapDegrees(pin->zRotation() - degrees), 0, 1e-3);
+    run.frames(8);
+    EXPECT_NEAR(pin->position().x, x, 1e-4);
+    EXPECT_GT(pin->position().y, y + 1.0f);
+    ASSERT_TRUE(runUntil([&] { return score() == std::to_string(pins().size()); }, 2));
+    run.seconds(0.5f);
+  }
+}
+
+class PinsSpinCycle : public PinsGame, public ::testing::WithParamInterface<std::uint64_t> {
+ protected:
+  PinsSpinCycle() : PinsGame(GetParam()) {}
+};
+
+TEST_P(PinsSpinCycle, EveryFiveSecondsOfPlayTheWheelTakesANewSpeedBetweenMinus100And50Percent) {
+  start();
+  run.seconds(5.2f);
+  float previous = 100;
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    SCOPED_TRACE(cycle);
+    // Inside one five-second period the speed holds: equal turns in equal times.
+    float first = turnOver(120) / (120 * kFrame);
+    float second = turnOver(120) / (120 * kFrame);
+    EXPECT_NEAR(first, second, 0.5f);
+    EXPECT_GE(first, -100.5f);
+    EXPECT_LE(first, 50.5f);
+    EXPECT_NE(first, previous);
+    previous = first;
+    run.seconds(1);  // on to just past the next draw
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PinsSpinCycle, ::testing::Values(1u, 2u, 3u, 4u));
+
+}  // namespace
