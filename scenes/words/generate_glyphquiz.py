@@ -325,15 +325,15 @@ def button(name, caption, handler, color, y, size=(320, 104)):
 
 def card_panel(name, title, title_color, lines, btn):
     """A dimmed screen with a card over the picture; the answer row stays visible."""
-    children = [label("Title", title, 64, title_color, 40, 90, 560)]
+    children = [label("Title", title, 64, title_color, 30, 90, 560)]
     for i, line in enumerate(lines):
-        children.append(label("Line%d" % (i + 1), line, 32, NAVY, 140 + 46 * i, 46, 560))
+        children.append(label("Line%d" % (i + 1), line, 32, NAVY, 126 + 46 * i, 46, 560))
     children.append(btn)
     return {"name": name, "active": False,
             "components": [{"type": "UIRect", "stretch": True},
                            {"type": "UIImage", "color": "#00000066"}],
             "children": [{"name": "Card", "components": [
-                rect(pos=(0, 150), size=(600, 410)),
+                rect(pos=(0, 168), size=(600, 392)),
                 {"type": "UIImage", "color": CREAM, "shape": "roundedRect", "cornerRadius": 36}],
                 "children": children}]}
 
@@ -361,11 +361,11 @@ def canvas():
                           "color": "#FFFFFF"}]}]}]}
     finished = card_panel("LevelFinished", "Well done!", TEAL,
                           ["You spelled the word!"],
-                          button("NextButton", "Next", "NextLevel", TEAL, 270))
+                          button("NextButton", "Next", "NextLevel", TEAL, 258))
     incorrect = card_panel("IncorrectAnswer", "Not quite!", CORAL,
                            ["Tap the last letter to take it back,", "then try another one."],
                            button("CloseButton", "Try again", "IncorrectAnswerDisable", CORAL,
-                                  270, size=(340, 104)))
+                                  258, size=(340, 104)))
     thanks = {"name": "ThankYou", "active": False,
               "components": [{"type": "UIRect", "stretch": True},
                              {"type": "UIImage", "color": TEAL}],

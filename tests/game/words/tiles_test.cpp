@@ -179,5 +179,27 @@ TEST(WordTiles, AfterACompletedCheckTheTilesStayAndStillAnswerTaps) {
   EXPECT_EQ(w.logCount("Level Complete!!!!!"), 1);
 }
 
+// A tap on a panel button is also a tap for the tiles: every button must lie where no
+// tile or check button does, or pressing it would move a tile hidden under the panel.
+TEST(WordTiles, PanelButtonsLieClearOfEveryCollider) {
+  WordsRun w;
+  // Only the handler's own log lines may follow, never the name of an object hit.
+  auto tapHitsNothing = [&w](const std::string& button, std::vector<std::string> ownLines = {}) {
+    w->clearEvents();
+    w->click(button);
+    EXPECT_EQ(w->logLines(), ownLines) << button;
+  };
+  tapHitsNothing("@Play");
+  auto sun = w.tilesSpelling("SUN");
+  w.clickAll({sun[1], sun[0], sun[2], "CheckLevelButton"});
+  ASSERT_TRUE(w->shown("Canvas/IncorrectAnswer"));
+  tapHitsNothing("@IncorrectAnswerDisable");
+  w.clickAll({sun[2], sun[0], sun[1], sun[0], sun[1], sun[2], "CheckLevelButton"});
+  ASSERT_TRUE(w->shown("Canvas/LevelFinished"));
+  tapHitsNothing("@NextLevel");
+  w->frames(1);
+  tapHitsNothing("@Restart", {"Restart"});
+}
+
 }  // namespace
 }  // namespace words_test
