@@ -6,7 +6,7 @@
 
 #include "app/games.h"
 #include "app/runtime/script.h"
-#include "app/screenshot.h"
+#include "platform/render/sdl_screenshot.h"
 #include "platform/store/data_folder.h"
 
 namespace engine {
@@ -17,6 +17,17 @@ std::string number(float v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g", v == 0 ? 0.0f : v);  // no "-0"
   return buf;
+}
+
+// One event a line: a text that holds a line break or a tab shows it escaped.
+std::string oneLine(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += "\\n";
+    else if (c == '\t') out += "\\t";
+    else out += c;
+  }
+  return out;
 }
 
 }  // namespace
@@ -51,7 +62,7 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   }
 
   Runtime rt(ro, allGames());
-  rt.onEvent([&out](const RunEvent& e) { out << e.frame << "\t" << e.kind << "\t" << e.text << "\n"; });
+  rt.onEvent([&out](const RunEvent& e) { out << e.frame << "\t" << e.kind << "\t" << oneLine(e.text) << "\n"; });
   std::string error;
   if (!rt.start(error)) {
     err << error << "\n";
@@ -72,21 +83,20 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
     rt.frame();
     if (f == shotFrame) {
       shotTaken = true;
-      if (!saveScreenshot(rt.world(), o.screenshot, error)) out << f << "\terror\t" << error << "\n";
+      saveScreenshot(rt.world(), o.screenshot);  // a failure is logged
     }
     if (rt.world().quitRequested()) break;
     // With a script and no end given, the run ends a second after the last command.
     if (maxFrames == 0 && script.finished()) maxFrames = f + 60;
   }
-  if (!o.screenshot.empty() && !shotTaken && !saveScreenshot(rt.world(), o.screenshot, error))
-    out << rt.world().time().frameCount() << "\terror\t" << error << "\n";
+  if (!o.screenshot.empty() && !shotTaken) saveScreenshot(rt.world(), o.screenshot);
 
   long frame = rt.world().time().frameCount();
   if (o.dumpScene)
     for (auto& v : rt.sceneView()) {
       out << frame << "\tobject\t" << v.path << "\t" << number(v.position.x) << " " << number(v.position.y) << " "
           << number(v.position.z);
-      if (v.text) out << "\t" << *v.text;
+      if (v.text) out << "\t" << oneLine(*v.text);
       out << "\n";
     }
   rt.store().save();

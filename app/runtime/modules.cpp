@@ -7,6 +7,7 @@
 #include "platform/audio/audio_components.h"
 #include "platform/audio/audio_system.h"
 #include "platform/physics2d/physics2d.h"
+#include "platform/physics3d/physics3d.h"
 #include "platform/render/button.h"
 #include "platform/render/render_components.h"
 #include "platform/render/screen_point.h"
@@ -29,12 +30,13 @@ void registerPlatformComponents(ComponentRegistry& registry) {
   registerRenderComponents(registry);
   registerAudioComponents(registry);
   registerPhysics2DComponents(registry);
-  // 3D physics joins here once it lands.
+  registerPhysics3DComponents(registry);
 }
 
 void installSystems(World& world, std::unique_ptr<AudioBackend> audio) {
   installUi(world);
   installPhysics2D(world);
+  installPhysics3D(world);
   installAudio(world, std::move(audio));
 }
 

@@ -54,7 +54,7 @@ Runtime::Runtime(RuntimeOptions options, std::vector<Registrar> games) : options
   w.setStore(store_);
   w.setAds(recordingAds_.get());
   w.addSystem(std::make_unique<PostSystem>(*this));
-  modules::installSystems(w, options_.audio ? options_.audio() : nullptr);
+  modules::installSystems(w, options_.audio ? options_.audio(w.log()) : nullptr);
   std::vector<World::BuildInfo> builds;
   for (auto& name : listBuilds(options_.assets)) {
     try {

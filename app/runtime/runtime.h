@@ -32,7 +32,7 @@ struct RuntimeOptions {
   AdService* ads = nullptr;
   std::string adsMode = "house";
   // The audio device; null: silent (headless runs and tests).
-  std::function<std::unique_ptr<AudioBackend>()> audio;
+  std::function<std::unique_ptr<AudioBackend>(Log&)> audio;
 };
 
 // One thing that happened during a run, as the headless runner prints it.
