@@ -68,7 +68,8 @@ void ContactTracker2D::touch(const b2Fixture* fa, const b2Fixture* fb, int delta
   }
 }
 
-void ContactTracker2D::updateNonDynamicOverlaps(b2World& world, const std::vector<Host*>& kinematic) {
+void ContactTracker2D::updateNonDynamicOverlaps(b2World& world,
+                                                const std::vector<Host*>& kinematic) {
   struct Query final : b2QueryCallback {
     const b2Fixture* self = nullptr;
     int selfChild = 0;

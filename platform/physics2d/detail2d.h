@@ -75,8 +75,8 @@ struct Physics2D::Impl {
   std::uint32_t nextColliderId = 1;
   bool topologyDirty = false;  // a body came or went: colliders may change hosts
   bool stepping = false;
-  std::vector<physics2d_detail::Host*> parented;  // scratch for writeBack
-  std::vector<physics2d_detail::Host*> kinematic;  // scratch for the overlap tests
+  std::vector<physics2d_detail::Host*> parented;         // scratch for writeBack
+  std::vector<physics2d_detail::Host*> kinematic;        // scratch for the overlap tests
   std::vector<physics2d_detail::ContactEvent2D> events;  // scratch for delivery
 
   // body_hosts2d.cpp

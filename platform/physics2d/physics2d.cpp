@@ -84,11 +84,13 @@ void Physics2D::physicsStep(World&, float seconds) {
   }
   int splits = 1;
   if (travel > kTravelPerStep) splits = static_cast<int>(std::ceil(travel / kTravelPerStep));
-  if (turn > kTurnPerStep) splits = std::max(splits, static_cast<int>(std::ceil(turn / kTurnPerStep)));
+  if (turn > kTurnPerStep)
+    splits = std::max(splits, static_cast<int>(std::ceil(turn / kTurnPerStep)));
   splits = std::min(splits, kMaxSplits);
 
   m.stepping = true;
-  for (int i = 0; i < splits; ++i) m.b2.Step(seconds / splits, kVelocityIterations, kPositionIterations);
+  for (int i = 0; i < splits; ++i)
+    m.b2.Step(seconds / splits, kVelocityIterations, kPositionIterations);
   m.stepping = false;
   m.b2.ClearForces();
 

@@ -41,11 +41,11 @@ void registerPhysics2DComponents(ComponentRegistry& registry);
 // What a ray or point query found.
 struct RaycastHit2D {
   Collider2D* collider = nullptr;
-  GameObject* object = nullptr;       // the collider's object
-  Rigidbody2D* rigidbody = nullptr;   // the body it shapes, if any
-  Vec2 point{};                       // world units
-  Vec2 normal{};                      // surface normal at the point (zero for a point query)
-  float distance = 0;                 // world units along the ray
+  GameObject* object = nullptr;      // the collider's object
+  Rigidbody2D* rigidbody = nullptr;  // the body it shapes, if any
+  Vec2 point{};                      // world units
+  Vec2 normal{};                     // surface normal at the point (zero for a point query)
+  float distance = 0;                // world units along the ray
   explicit operator bool() const { return collider != nullptr; }
 };
 
@@ -71,8 +71,7 @@ class Physics2D final : public WorldSystem {
 
   // Static forms for game code: no physics installed finds nothing.
   static RaycastHit2D overlapPoint(World& world, Vec2 worldPoint);
-  static RaycastHit2D raycast(World& world, Vec2 origin, Vec2 direction,
-                              float maxDistance = 1e6f);
+  static RaycastHit2D raycast(World& world, Vec2 origin, Vec2 direction, float maxDistance = 1e6f);
 
   // Brings bodies and shapes up to date with transforms now (done before every step and
   // every query anyway).

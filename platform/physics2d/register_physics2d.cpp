@@ -31,20 +31,21 @@ void colliderFields(ClassBuilder<T>& b) {
 void registerPhysics2DComponents(ComponentRegistry& registry) {
   {
     auto b = registry.add<Rigidbody2D>("Rigidbody2D");
-    b.field("bodyType", std::function<void(Rigidbody2D&, const Json&, FieldContext&)>(
-                            [](Rigidbody2D& rb, const Json& j, FieldContext&) {
-                              static const std::pair<const char*, BodyType2D> kNames[] = {
-                                  {"Dynamic", BodyType2D::Dynamic},
-                                  {"Kinematic", BodyType2D::Kinematic},
-                                  {"Static", BodyType2D::Static}};
-                              if (j.is_string())
-                                for (auto& [n, t] : kNames)
-                                  if (j.get<std::string>() == n) {
-                                    rb.setBodyType(t);
-                                    return;
-                                  }
-                              throw DataError("expected one of the names Dynamic, Kinematic, Static");
-                            }));
+    b.field("bodyType",
+            std::function<void(Rigidbody2D&, const Json&, FieldContext&)>(
+                [](Rigidbody2D& rb, const Json& j, FieldContext&) {
+                  static const std::pair<const char*, BodyType2D> kNames[] = {
+                      {"Dynamic", BodyType2D::Dynamic},
+                      {"Kinematic", BodyType2D::Kinematic},
+                      {"Static", BodyType2D::Static}};
+                  if (j.is_string())
+                    for (auto& [n, t] : kNames)
+                      if (j.get<std::string>() == n) {
+                        rb.setBodyType(t);
+                        return;
+                      }
+                  throw DataError("expected one of the names Dynamic, Kinematic, Static");
+                }));
     setterField<Rigidbody2D, float>(b, "mass", &Rigidbody2D::setMass);
     setterField<Rigidbody2D, float>(b, "gravityScale", &Rigidbody2D::setGravityScale);
     setterField<Rigidbody2D, float>(b, "linearDrag", &Rigidbody2D::setLinearDrag);

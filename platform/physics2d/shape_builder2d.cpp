@@ -16,7 +16,8 @@ namespace physics2d_detail {
 
 bool LocalFrame::nearlyEquals(const LocalFrame& o) const {
   auto near = [](Vec2 a, Vec2 b) {
-    float tol = 1e-5f * std::max(1.0f, std::max(std::fabs(a.x) + std::fabs(a.y), std::fabs(b.x) + std::fabs(b.y)));
+    float tol = 1e-5f * std::max(1.0f, std::max(std::fabs(a.x) + std::fabs(a.y),
+                                                std::fabs(b.x) + std::fabs(b.y)));
     return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
   };
   return near(origin, o.origin) && near(ex, o.ex) && near(ey, o.ey);
@@ -124,7 +125,8 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
       }
     } else {  // sheared by a non-uniform scale above a rotated child
       Vec2 h = size * 0.5f;
-      addPolygon({toBody({-h.x, -h.y}), toBody({h.x, -h.y}), toBody({h.x, h.y}), toBody({-h.x, h.y})});
+      addPolygon(
+          {toBody({-h.x, -h.y}), toBody({h.x, -h.y}), toBody({h.x, h.y}), toBody({-h.x, h.y})});
     }
   } else if (auto* circle = dynamic_cast<const CircleCollider2D*>(&col)) {
     float scale = std::max(fr.ex.length(), fr.ey.length());
@@ -141,7 +143,8 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
       b2Vec2 q = toBody(p);
       outline.push_back({q.x, q.y});
     }
-    for (const auto& piece : physics2d_detail::convexPieces(outline, kWeld, b2_maxPolygonVertices)) {
+    for (const auto& piece :
+         physics2d_detail::convexPieces(outline, kWeld, b2_maxPolygonVertices)) {
       std::vector<b2Vec2> pts;
       for (Vec2 p : piece) pts.push_back({p.x, p.y});
       addPolygon(pts);

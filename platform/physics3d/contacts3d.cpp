@@ -85,7 +85,8 @@ void Physics3D::Impl::deliver() {
   todo.swap(begins);
   std::vector<Component*> receivers;
   for (const Begin& e : todo) {
-    std::uint32_t ids[2] = {static_cast<std::uint32_t>(e.key >> 32), static_cast<std::uint32_t>(e.key)};
+    std::uint32_t ids[2] = {static_cast<std::uint32_t>(e.key >> 32),
+                            static_cast<std::uint32_t>(e.key)};
     for (int side = 0; side < 2; ++side) {
       std::uint32_t ownId = ids[side], otherId = ids[1 - side];
       Collider3DState* own = live(ownId);

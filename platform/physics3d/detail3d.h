@@ -28,7 +28,7 @@ enum FilterGroup : int {
 struct Collider3DState {
   Collider* collider = nullptr;
   std::uint32_t id = 0;
-  std::size_t index = 0;  // in Impl::colliders
+  std::size_t index = 0;   // in Impl::colliders
   Host3D* host = nullptr;  // solid colliders: the body they shape
   std::unique_ptr<btCollisionShape> shape;
   int childIndex = -1;  // in the host's compound shape, or -1 when the host uses `shape`

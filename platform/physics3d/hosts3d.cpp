@@ -231,8 +231,8 @@ void Physics3D::Impl::applyBodySettings(Host3D& h) {
     return;
   }
   const Rigidbody& rb = *h.rigidbody;
-  int flags = b.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
-                                        btCollisionObject::CF_KINEMATIC_OBJECT);
+  int flags = b.getCollisionFlags() &
+              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
   if (rb.isKinematic_) {
     b.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     b.setMassProps(0, btVector3(0, 0, 0));

@@ -139,7 +139,10 @@ void BM_Pile2D_EngineOverRaw(benchmark::State& state) {
   state.counters["raw_us"] = rawSeconds / n * 1e6;
   state.counters["overhead_pct"] = (engineSeconds / rawSeconds - 1) * 100;
 }
-BENCHMARK(BM_Pile2D_EngineOverRaw)->Iterations(kSteps)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Pile2D_EngineOverRaw)
+    ->Iterations(kSteps)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -111,7 +111,10 @@ void BM_FallingCubes3D_EngineOverRaw(benchmark::State& state) {
   state.counters["raw_us"] = rawSeconds / n * 1e6;
   state.counters["overhead_pct"] = (engineSeconds / rawSeconds - 1) * 100;
 }
-BENCHMARK(BM_FallingCubes3D_EngineOverRaw)->Iterations(kSteps)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FallingCubes3D_EngineOverRaw)
+    ->Iterations(kSteps)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -38,8 +38,7 @@ TEST_F(Colliders2DTest, EachShapeCoversWhatItsSettingsAndScaleSay) {
     };
   };
   std::vector<Vec2> twelveGon;
-  for (int i = 0; i < 12; ++i)
-    twelveGon.push_back({std::cos(i * kPi / 6), std::sin(i * kPi / 6)});
+  for (int i = 0; i < 12; ++i) twelveGon.push_back({std::cos(i * kPi / 6), std::sin(i * kPi / 6)});
   const CoverCase cases[] = {
       {"box", boxOf({2, 1}, {}), {1, 1, 1}, {{0.9f, 0.4f}, {-0.9f, -0.4f}}, {{1.1f, 0}, {0, 0.6f}}},
       {"box with offset", boxOf({1, 1}, {2, 0}), {1, 1, 1}, {{2.4f, 0}}, {{0, 0}, {2.6f, 0}}},
@@ -48,11 +47,25 @@ TEST_F(Colliders2DTest, EachShapeCoversWhatItsSettingsAndScaleSay) {
       {"circle", circleOf(1, {}), {1, 1, 1}, {{0.7f, 0.7f}}, {{0.75f, 0.75f}}},
       {"circle takes the larger scale", circleOf(0.5f, {}), {2, 0.5f, 1}, {{0, 0.9f}}, {{0, 1.1f}}},
       {"circle offset scales", circleOf(0.5f, {1, 0}), {2, 2, 1}, {{2, 0}}, {{0, 0}}},
-      {"convex polygon", polygonOf({{0, 0}, {2, 0}, {0, 2}}), {1, 1, 1}, {{0.5f, 0.5f}}, {{1.2f, 1.2f}, {-0.1f, 0.5f}}},
-      {"clockwise polygon", polygonOf({{0, 2}, {2, 0}, {0, 0}}), {1, 1, 1}, {{0.5f, 0.5f}}, {{1.2f, 1.2f}}},
-      {"concave polygon", polygonOf({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {0, 1}}), {1, 1, 1},
-       {{0.5f, 0.5f}, {2.5f, 2.5f}}, {{1, 2}, {0.5f, 1.5f}}},
-      {"polygon of twelve points", polygonOf(twelveGon), {1, 1, 1}, {{0.9f, 0}, {0, -0.9f}, {-0.6f, 0.6f}},
+      {"convex polygon",
+       polygonOf({{0, 0}, {2, 0}, {0, 2}}),
+       {1, 1, 1},
+       {{0.5f, 0.5f}},
+       {{1.2f, 1.2f}, {-0.1f, 0.5f}}},
+      {"clockwise polygon",
+       polygonOf({{0, 2}, {2, 0}, {0, 0}}),
+       {1, 1, 1},
+       {{0.5f, 0.5f}},
+       {{1.2f, 1.2f}}},
+      {"concave polygon",
+       polygonOf({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {0, 1}}),
+       {1, 1, 1},
+       {{0.5f, 0.5f}, {2.5f, 2.5f}},
+       {{1, 2}, {0.5f, 1.5f}}},
+      {"polygon of twelve points",
+       polygonOf(twelveGon),
+       {1, 1, 1},
+       {{0.9f, 0}, {0, -0.9f}, {-0.6f, 0.6f}},
        {{0.75f, 0.75f}, {1.05f, 0}}},
   };
   for (const auto& c : cases) {

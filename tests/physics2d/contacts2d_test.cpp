@@ -21,8 +21,10 @@ TEST_F(Contacts2DTest, LandingAndLeavingGiveOneBeginAndOneEndOnBothSides) {
 
   rb->setVelocity({0, 8});
   seconds(0.5f);
-  EXPECT_EQ(ballLog->events, (std::vector<std::string>{"collisionEnter Ground", "collisionExit Ground"}));
-  EXPECT_EQ(groundLog->events, (std::vector<std::string>{"collisionEnter Ball", "collisionExit Ball"}));
+  EXPECT_EQ(ballLog->events,
+            (std::vector<std::string>{"collisionEnter Ground", "collisionExit Ground"}));
+  EXPECT_EQ(groundLog->events,
+            (std::vector<std::string>{"collisionEnter Ball", "collisionExit Ball"}));
 }
 
 TEST_F(Contacts2DTest, CollisionReportsPointNormalAndRelativeVelocity) {
@@ -64,21 +66,27 @@ TEST_F(Contacts2DTest, ADynamicBodyPassesThroughATriggerWithEnterAndExit) {
 
 struct NonDynamicCase {
   const char* name;
-  BodyType2D mover;      // moves at 10 u/s through the other
+  BodyType2D mover;  // moves at 10 u/s through the other
   bool moverTrigger;
-  BodyType2D standing;   // Static: a collider without a body
+  BodyType2D standing;  // Static: a collider without a body
   bool standingTrigger;
   bool reports;
 };
 
 TEST_F(Contacts2DTest, TriggersReportBetweenKinematicAndStaticOrKinematicBodies) {
   const NonDynamicCase cases[] = {
-      {"kinematic trigger through a static collider", BodyType2D::Kinematic, true, BodyType2D::Static, false, true},
-      {"kinematic collider through a static trigger", BodyType2D::Kinematic, false, BodyType2D::Static, true, true},
-      {"kinematic trigger through a kinematic collider", BodyType2D::Kinematic, true, BodyType2D::Kinematic, false, true},
-      {"kinematic trigger through a kinematic trigger", BodyType2D::Kinematic, true, BodyType2D::Kinematic, true, true},
-      {"kinematic collider through a static collider", BodyType2D::Kinematic, false, BodyType2D::Static, false, false},
-      {"kinematic trigger through a static-body trigger", BodyType2D::Kinematic, true, BodyType2D::Static, true, true},
+      {"kinematic trigger through a static collider", BodyType2D::Kinematic, true,
+       BodyType2D::Static, false, true},
+      {"kinematic collider through a static trigger", BodyType2D::Kinematic, false,
+       BodyType2D::Static, true, true},
+      {"kinematic trigger through a kinematic collider", BodyType2D::Kinematic, true,
+       BodyType2D::Kinematic, false, true},
+      {"kinematic trigger through a kinematic trigger", BodyType2D::Kinematic, true,
+       BodyType2D::Kinematic, true, true},
+      {"kinematic collider through a static collider", BodyType2D::Kinematic, false,
+       BodyType2D::Static, false, false},
+      {"kinematic trigger through a static-body trigger", BodyType2D::Kinematic, true,
+       BodyType2D::Static, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,8 +102,10 @@ TEST_F(Contacts2DTest, TriggersReportBetweenKinematicAndStaticOrKinematicBodies)
     seconds(0.6f);
     std::vector<std::string> none;
     if (c.reports) {
-      EXPECT_EQ(moverLog->events, (std::vector<std::string>{"triggerEnter Wall", "triggerExit Wall"}));
-      EXPECT_EQ(wallLog->events, (std::vector<std::string>{"triggerEnter Mover", "triggerExit Mover"}));
+      EXPECT_EQ(moverLog->events,
+                (std::vector<std::string>{"triggerEnter Wall", "triggerExit Wall"}));
+      EXPECT_EQ(wallLog->events,
+                (std::vector<std::string>{"triggerEnter Mover", "triggerExit Mover"}));
     } else {
       EXPECT_EQ(moverLog->events, none);
       EXPECT_EQ(wallLog->events, none);
@@ -134,7 +144,8 @@ TEST_F(Contacts2DTest, AChildColliderReportsToItsBodysObjectWithTheChildAsOther)
   // The ground is told about the wheel (the collider's object), with the car as its body.
   ASSERT_EQ(groundLog->events, (std::vector<std::string>{"collisionEnter Wheel"}));
   EXPECT_EQ(groundLog->contacts[0].otherBody, car);
-  EXPECT_EQ(wheel->getComponent<CircleCollider2D>()->attachedRigidbody(), car->getComponent<Rigidbody2D>());
+  EXPECT_EQ(wheel->getComponent<CircleCollider2D>()->attachedRigidbody(),
+            car->getComponent<Rigidbody2D>());
   // Both the collider's object and the body's object hear of the ground, once each.
   EXPECT_EQ(wheelLog->events, (std::vector<std::string>{"collisionEnter Ground"}));
   EXPECT_EQ(carLog->events, (std::vector<std::string>{"collisionEnter Ground"}));
@@ -163,8 +174,14 @@ TEST_F(Contacts2DTest, AConcavePolygonRestingOnTwoPiecesBeginsOnce) {
   GameObject* arch = object("Arch", {0, 1});
   body(arch);
   auto* poly = arch->addComponent<PolygonCollider2D>();
-  poly->setPoints({{-1, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 0}, {0.5f, 0}, {0.5f, -0.5f},
-                   {1, -0.5f}, {1, 0.5f}, {-1, 0.5f}});
+  poly->setPoints({{-1, -0.5f},
+                   {-0.5f, -0.5f},
+                   {-0.5f, 0},
+                   {0.5f, 0},
+                   {0.5f, -0.5f},
+                   {1, -0.5f},
+                   {1, 0.5f},
+                   {-1, 0.5f}});
   seconds(2);
   EXPECT_EQ(groundLog->events, (std::vector<std::string>{"collisionEnter Arch"}));
 }
@@ -180,7 +197,8 @@ TEST_F(Contacts2DTest, TwoTriggersEnteredInTheSameStepBothReport) {
   auto* carLog = car->addComponent<ContactLog>();
   rb->setVelocity({0, 10});
   for (int i = 0; i < 50 && carLog->events.empty(); ++i) step();
-  EXPECT_EQ(carLog->events, (std::vector<std::string>{"triggerEnter Obstacle", "triggerEnter Obstacle"}));
+  EXPECT_EQ(carLog->events,
+            (std::vector<std::string>{"triggerEnter Obstacle", "triggerEnter Obstacle"}));
   EXPECT_NE(carLog->contacts[0].otherCollider, carLog->contacts[1].otherCollider);
 }
 
@@ -193,7 +211,8 @@ TEST_F(Contacts2DTest, AContactWithAnObjectRemovedEarlierInTheStepIsNotDelivered
   const RemovalCase cases[] = {
       {"destroyed at once", [](World& w, GameObject* o) { w.destroyNow(o); }},
       {"deactivated", [](World&, GameObject* o) { o->setActive(false); }},
-      {"collider disabled", [](World&, GameObject* o) { o->getComponent<Collider2D>()->setEnabled(false); }},
+      {"collider disabled",
+       [](World&, GameObject* o) { o->getComponent<Collider2D>()->setEnabled(false); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

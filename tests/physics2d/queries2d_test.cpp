@@ -23,7 +23,8 @@ TEST_F(Queries2DTest, APointQueryFindsTheColliderUnderThePoint) {
     Vec2 at;
     GameObject* expected;
   };
-  const Case cases[] = {{{1.2f, 0.8f}, tile}, {{-2.3f, 0.2f}, ball}, {{0, 0}, nullptr}, {{1.3f, 1}, nullptr}};
+  const Case cases[] = {
+      {{1.2f, 0.8f}, tile}, {{-2.3f, 0.2f}, ball}, {{0, 0}, nullptr}, {{1.3f, 1}, nullptr}};
   for (const auto& c : cases) {
     RaycastHit2D hit = Physics2D::overlapPoint(world, c.at);
     EXPECT_EQ(hit.object, c.expected) << c.at.x << ", " << c.at.y;

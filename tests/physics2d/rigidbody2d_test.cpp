@@ -33,12 +33,31 @@ TEST_F(Rigidbody2DTest, VelocityForceAndImpulseChangeSpeedByTheirOwnRules) {
   // an impulse of 10 changes the speed at once (dv = 10 / 2 = 5), a set velocity is taken
   // as it is. None of them keeps accelerating the body later.
   const PushCase cases[] = {
-      {"set velocity", [](Rigidbody2D& rb) { rb.setVelocity({3, -1}); }, {3, -1}, {3, -1}},
-      {"force", [](Rigidbody2D& rb) { rb.addForce({10, 0}); }, {0.1f, 0}, {0.1f, 0}},
-      {"impulse", [](Rigidbody2D& rb) { rb.addForce({10, 0}, ForceMode2D::Impulse); },
-       {5, 0}, {5, 0}},
-      {"force twice", [](Rigidbody2D& rb) { rb.addForce({10, 0}); rb.addForce({0, 20}); },
-       {0.1f, 0.2f}, {0.1f, 0.2f}},
+      {"set velocity",
+       [](Rigidbody2D& rb) {
+         rb.setVelocity({3, -1});
+       },
+       {3, -1},
+       {3, -1}},
+      {"force",
+       [](Rigidbody2D& rb) {
+         rb.addForce({10, 0});
+       },
+       {0.1f, 0},
+       {0.1f, 0}},
+      {"impulse",
+       [](Rigidbody2D& rb) {
+         rb.addForce({10, 0}, ForceMode2D::Impulse);
+       },
+       {5, 0},
+       {5, 0}},
+      {"force twice",
+       [](Rigidbody2D& rb) {
+         rb.addForce({10, 0});
+         rb.addForce({0, 20});
+       },
+       {0.1f, 0.2f},
+       {0.1f, 0.2f}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,7 +180,8 @@ TEST_F(Rigidbody2DTest, ABodySetToASpeedTravelsThatFarInOneSecond) {
                              {BodyType2D::Kinematic, 160}, {BodyType2D::Dynamic, 160},
                              {BodyType2D::Kinematic, 300}, {BodyType2D::Dynamic, 300}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.speed << (c.type == BodyType2D::Dynamic ? " dynamic" : " kinematic"));
+    SCOPED_TRACE(testing::Message()
+                 << c.speed << (c.type == BodyType2D::Dynamic ? " dynamic" : " kinematic"));
     Rigidbody2D* rb = floating(1, c.type);
     rb->setVelocity({0, c.speed});
     for (int frame = 0; frame < 60; ++frame) world.runFrame(1.0f / 60, false);
@@ -212,17 +232,55 @@ TEST_F(Rigidbody2DTest, SettingsShapeTheMotion) {
        [](Rigidbody2D& rb) { EXPECT_NEAR(rb.position().y, 0, 1e-5f); }},
       {"gravity scale 2 falls twice as fast", [](Rigidbody2D& rb) { rb.setGravityScale(2); },
        [](Rigidbody2D& rb) { EXPECT_NEAR(rb.velocity().y, -19.62f, 1e-3f); }},
-      {"linear drag slows", [](Rigidbody2D& rb) { rb.setGravityScale(0); rb.setLinearDrag(1); rb.setVelocity({10, 0}); },
-       [](Rigidbody2D& rb) { EXPECT_LT(rb.velocity().x, 4); EXPECT_GT(rb.velocity().x, 3); }},
-      {"angular drag slows the spin", [](Rigidbody2D& rb) { rb.setGravityScale(0); rb.setAngularDrag(2); rb.setAngularVelocity(100); },
-       [](Rigidbody2D& rb) { EXPECT_LT(rb.angularVelocity(), 20); EXPECT_GT(rb.angularVelocity(), 5); }},
-      {"fixed rotation ignores torque", [](Rigidbody2D& rb) { rb.setGravityScale(0); rb.setFixedRotation(true); rb.addTorque(5, ForceMode2D::Impulse); },
-       [](Rigidbody2D& rb) { EXPECT_EQ(rb.angularVelocity(), 0); EXPECT_NEAR(rb.rotation(), 0, 1e-6f); }},
-      {"kinematic ignores gravity and forces", [](Rigidbody2D& rb) { rb.setBodyType(BodyType2D::Kinematic); rb.addForce({100, 0}, ForceMode2D::Impulse); },
+      {"linear drag slows",
+       [](Rigidbody2D& rb) {
+         rb.setGravityScale(0);
+         rb.setLinearDrag(1);
+         rb.setVelocity({10, 0});
+       },
+       [](Rigidbody2D& rb) {
+         EXPECT_LT(rb.velocity().x, 4);
+         EXPECT_GT(rb.velocity().x, 3);
+       }},
+      {"angular drag slows the spin",
+       [](Rigidbody2D& rb) {
+         rb.setGravityScale(0);
+         rb.setAngularDrag(2);
+         rb.setAngularVelocity(100);
+       },
+       [](Rigidbody2D& rb) {
+         EXPECT_LT(rb.angularVelocity(), 20);
+         EXPECT_GT(rb.angularVelocity(), 5);
+       }},
+      {"fixed rotation ignores torque",
+       [](Rigidbody2D& rb) {
+         rb.setGravityScale(0);
+         rb.setFixedRotation(true);
+         rb.addTorque(5, ForceMode2D::Impulse);
+       },
+       [](Rigidbody2D& rb) {
+         EXPECT_EQ(rb.angularVelocity(), 0);
+         EXPECT_NEAR(rb.rotation(), 0, 1e-6f);
+       }},
+      {"kinematic ignores gravity and forces",
+       [](Rigidbody2D& rb) {
+         rb.setBodyType(BodyType2D::Kinematic);
+         rb.addForce({100, 0}, ForceMode2D::Impulse);
+       },
        [](Rigidbody2D& rb) { EXPECT_EQ(rb.position(), Vec2(0, 0)); }},
-      {"static ignores velocity", [](Rigidbody2D& rb) { rb.setBodyType(BodyType2D::Static); rb.setVelocity({5, 5}); },
+      {"static ignores velocity",
+       [](Rigidbody2D& rb) {
+         rb.setBodyType(BodyType2D::Static);
+         rb.setVelocity({5, 5});
+       },
        [](Rigidbody2D& rb) { EXPECT_EQ(rb.position(), Vec2(0, 0)); }},
-      {"inertia setting sets the turn rate", [](Rigidbody2D& rb) { rb.setGravityScale(0); rb.setAngularDrag(0); rb.setInertia(2); rb.addTorque(1, ForceMode2D::Impulse); },
+      {"inertia setting sets the turn rate",
+       [](Rigidbody2D& rb) {
+         rb.setGravityScale(0);
+         rb.setAngularDrag(0);
+         rb.setInertia(2);
+         rb.addTorque(1, ForceMode2D::Impulse);
+       },
        [](Rigidbody2D& rb) { EXPECT_NEAR(rb.angularVelocity(), 0.5f * kRadToDeg, 0.01f); }},
   };
   for (const auto& c : cases) {

@@ -71,7 +71,8 @@ struct FollowCase {
 };
 
 TEST_F(TransformSync2DTest, APinParentedToATurningTargetTurnsWithIt) {
-  const FollowCase cases[] = {{"target turned by code", false}, {"target turned by its body", true}};
+  const FollowCase cases[] = {{"target turned by code", false},
+                              {"target turned by its body", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     GameObject* target = object("Target", {0, 5});

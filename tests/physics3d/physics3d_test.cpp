@@ -1,5 +1,7 @@
 // 3D bodies and contacts through the real world step: falling, landing once, triggers,
 // bodies added at run time, child colliders and objects destroyed during delivery.
+#include "platform/physics3d/physics3d.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +10,8 @@
 #include <vector>
 
 #include "platform/core/refs.h"
-#include "platform/data/registry.h"
 #include "platform/core/world.h"
-#include "platform/physics3d/physics3d.h"
+#include "platform/data/registry.h"
 
 namespace engine::test {
 namespace {
@@ -202,7 +203,8 @@ TEST_F(Physics3DTest, RegisteredClassesAreKnownByTheirSceneNames) {
   for (const char* name : {"Rigidbody", "BoxCollider", "SphereCollider"})
     EXPECT_NE(registry.find(name), nullptr) << name;
   const ComponentClass* box = registry.find("BoxCollider");
-  for (const char* field : {"size", "center", "isTrigger"}) EXPECT_NE(box->field(field), nullptr) << field;
+  for (const char* field : {"size", "center", "isTrigger"})
+    EXPECT_NE(box->field(field), nullptr) << field;
   EXPECT_NE(registry.find("Rigidbody")->field("mass"), nullptr);
 }
 
