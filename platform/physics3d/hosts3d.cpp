@@ -327,6 +327,15 @@ void Physics3D::Impl::teleportToTransform(Host3D& h) {
   h.body->setInterpolationWorldTransform(t);
   if (h.rigidbody && !h.rigidbody->isKinematic_) h.body->activate(true);
   if (h.inWorld) dynamics.updateSingleAabb(h.body.get());
+  // Bodies asleep on a moved collider must not stay resting on nothing.
+  for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
+    btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const btCollisionObject* other = m->getBody0() == h.body.get()   ? m->getBody1()
+                                     : m->getBody1() == h.body.get() ? m->getBody0()
+                                                                     : nullptr;
+    if (other && !other->isStaticOrKinematicObject())
+      const_cast<btCollisionObject*>(other)->activate(true);
+  }
   h.syncedStamp = h.object->transformStamp();
   h.synced = t;
 }

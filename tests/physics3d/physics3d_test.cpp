@@ -162,9 +162,10 @@ TEST_F(Physics3DTest, CodeMovesBodiesAndStaticCollidersBeforeTheNextStep) {
   GameObject* shelf = cube("Shelf", {0, 0, 0}, {4, 1, 4});
   GameObject* box = cube("Box", {0, 1.5f, 0});
   Rigidbody* rb = box->addComponent<Rigidbody>();
-  seconds(2);
+  seconds(4);
   EXPECT_NEAR(box->position().y, 1, 0.03f);
-  shelf->setPosition({0, -3, 0});
+  EXPECT_TRUE(rb->isSleeping());
+  shelf->setPosition({0, -3, 0});  // what slept on it must wake and fall
   seconds(1);
   EXPECT_NEAR(box->position().y, -2, 0.05f);  // fell onto the moved shelf
   box->setPosition({0, 5, 0});
