@@ -12,7 +12,7 @@
 namespace game::words {
 
 float& CreateWords::count(int tile) {
-  std::array<float*, kTileCount> counts = {&Count1, &Count2, &Count3,  &Count4,  &Count5,  &Count6,
+  std::array<float*, kTileCount> counts = {&Count1, &Count2, &Count3, &Count4,  &Count5,  &Count6,
                                            &Count7, &Count8, &Count9, &Count10, &Count11, &Count12};
   return *counts[tile - 1];
 }
@@ -26,7 +26,8 @@ engine::ObjectRef& CreateWords::homeSlot(int tile) {
 
 void CreateWords::onCreate() {
   auto report = [this](const std::string& field) {
-    world().log().error(gameObject().path() + ": CreateWords." + field + " is not set in the scene");
+    world().log().error(gameObject().path() + ": CreateWords." + field +
+                        " is not set in the scene");
   };
   for (int k = 1; k <= kTileCount; ++k)
     if (!homeSlot(k)) report("Position" + std::to_string(k));
@@ -102,10 +103,9 @@ void CreateWords::levelComplete() {
   // Completing level k (stored k - 1) asks through Ad k; the last one also ends the
   // puzzle. The number is read afresh for each test.
   using Ad = void (GameManagerX::*)();
-  static constexpr std::array<Ad, kLevelCount> kAds = {&GameManagerX::Ad1, &GameManagerX::Ad2,
-                                                       &GameManagerX::Ad3, &GameManagerX::Ad4,
-                                                       &GameManagerX::Ad5, &GameManagerX::Ad6,
-                                                       &GameManagerX::Ad7};
+  static constexpr std::array<Ad, kLevelCount> kAds = {
+      &GameManagerX::Ad1, &GameManagerX::Ad2, &GameManagerX::Ad3, &GameManagerX::Ad4,
+      &GameManagerX::Ad5, &GameManagerX::Ad6, &GameManagerX::Ad7};
   engine::SettingsStore& store = world().store();
   for (int stored = 0; stored < kLevelCount; ++stored) {
     if (store.getInt(kLevelsKey) != stored) continue;

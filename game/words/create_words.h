@@ -50,7 +50,7 @@ class CreateWords : public engine::Component {
   // Checks a full answer row; a row that is not full does nothing.
   void CheckLevel();
 
-  float& count(int tile);               // tile 1..12
+  float& count(int tile);                 // tile 1..12
   engine::ObjectRef& homeSlot(int tile);  // tile 1..12
 
  private:

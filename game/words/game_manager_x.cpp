@@ -34,7 +34,9 @@ void GameManagerX::NextLevel() {
     if (store.getInt(kLevelsKey) == level) (this->*kAds[level - 1])();
 }
 
-void GameManagerX::IncorrectAnswerEnable() { setShown(IncorrectAnswerUI, true, "IncorrectAnswerUI"); }
+void GameManagerX::IncorrectAnswerEnable() {
+  setShown(IncorrectAnswerUI, true, "IncorrectAnswerUI");
+}
 
 void GameManagerX::IncorrectAnswerDisable() {
   setShown(IncorrectAnswerUI, false, "IncorrectAnswerUI");

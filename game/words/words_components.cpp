@@ -13,8 +13,8 @@ namespace {
 
 using engine::ComponentRegistry;
 using engine::DataError;
-using engine::FieldContext;
 using engine::FieldCodec;
+using engine::FieldContext;
 using engine::Json;
 using namespace game::words;
 
@@ -36,14 +36,14 @@ void readWinCode(CreateWords& c, const Json& j, FieldContext& ctx) {
 
 void addCreateWords(ComponentRegistry& r) {
   auto b = r.add<CreateWords>("CreateWords");
-  float CreateWords::*counts[] = {&CreateWords::Count1,  &CreateWords::Count2,  &CreateWords::Count3,
-                                  &CreateWords::Count4,  &CreateWords::Count5,  &CreateWords::Count6,
-                                  &CreateWords::Count7,  &CreateWords::Count8,  &CreateWords::Count9,
-                                  &CreateWords::Count10, &CreateWords::Count11, &CreateWords::Count12};
+  float CreateWords::*counts[] = {
+      &CreateWords::Count1, &CreateWords::Count2,  &CreateWords::Count3,  &CreateWords::Count4,
+      &CreateWords::Count5, &CreateWords::Count6,  &CreateWords::Count7,  &CreateWords::Count8,
+      &CreateWords::Count9, &CreateWords::Count10, &CreateWords::Count11, &CreateWords::Count12};
   engine::ObjectRef CreateWords::*homes[] = {
-      &CreateWords::Position1, &CreateWords::Position2,  &CreateWords::Position3,
-      &CreateWords::Position4, &CreateWords::Position5,  &CreateWords::Position6,
-      &CreateWords::Position7, &CreateWords::Position8,  &CreateWords::Position9,
+      &CreateWords::Position1,  &CreateWords::Position2,  &CreateWords::Position3,
+      &CreateWords::Position4,  &CreateWords::Position5,  &CreateWords::Position6,
+      &CreateWords::Position7,  &CreateWords::Position8,  &CreateWords::Position9,
       &CreateWords::Position10, &CreateWords::Position11, &CreateWords::Position12};
   for (int k = 0; k < kTileCount; ++k) b.field("Count" + std::to_string(k + 1), counts[k]);
   for (int k = 0; k < kTileCount; ++k) b.field("Position" + std::to_string(k + 1), homes[k]);

@@ -29,10 +29,13 @@ class WordsSceneData : public ::testing::Test {
   // Errors of a scene holding a manager (unless `withManager` is false) and one level
   // whose CreateWords has the answer `winCode` (a JSON array).
   std::vector<std::string> check(const std::string& winCode, bool withManager = true) {
-    std::string manager = withManager ? R"({"name": "GameManagerPi", "components": [{"type": "GameManagerX"}]},)" : "";
-    std::ofstream(root_ / "scenes/q.json") << R"({"scene": "Q", "objects": [)" << manager
-                                            << R"({"name": "Level1", "components": [{"type": "CreateWords", "WinCode1": )"
-                                            << winCode << "}]}]}";
+    std::string manager =
+        withManager ? R"({"name": "GameManagerPi", "components": [{"type": "GameManagerX"}]},)"
+                    : "";
+    std::ofstream(root_ / "scenes/q.json")
+        << R"({"scene": "Q", "objects": [)" << manager
+        << R"({"name": "Level1", "components": [{"type": "CreateWords", "WinCode1": )" << winCode
+        << "}]}]}";
     engine::JsonSceneLoader loader(registry_, root_);
     return loader.check({"Q", "scenes/q.json"});
   }
@@ -47,7 +50,9 @@ class WordsSceneData : public ::testing::Test {
   fs::path root_;
 };
 
-TEST_F(WordsSceneData, AnswerOfTileNamesIsAccepted) { EXPECT_TRUE(check(R"(["7", "2", "11", "4"])").empty()); }
+TEST_F(WordsSceneData, AnswerOfTileNamesIsAccepted) {
+  EXPECT_TRUE(check(R"(["7", "2", "11", "4"])").empty());
+}
 
 TEST_F(WordsSceneData, AnswerEntriesThatNameNoTileAreRefused) {
   for (const char* bad : {R"(["7", "13"])", R"(["0"])", R"(["07"])", R"(["A"])", R"([""])"}) {

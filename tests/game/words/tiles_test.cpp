@@ -30,7 +30,8 @@ TEST(WordTiles, SceneOpensOnLevelOneUnderTheStartOverlay) {
   EXPECT_FALSE(w->shown("Canvas/IncorrectAnswer"));
   EXPECT_FALSE(w->shown("Canvas/ThankYou"));
   EXPECT_EQ(w->adCalls(), (std::vector<std::string>{"cache Level Complete", "cache Default"}));
-  for (int k = 1; k <= 12; ++k) EXPECT_TRUE(samePlace(w.tile(std::to_string(k)), w.home(std::to_string(k))));
+  for (int k = 1; k <= 12; ++k)
+    EXPECT_TRUE(samePlace(w.tile(std::to_string(k)), w.home(std::to_string(k))));
 
   float scale = w->world().time().timeScale();
   w->click("@Play");
@@ -45,8 +46,8 @@ TEST(WordTiles, TapOnEmptySpaceChangesNothing) {
   w->click("@Play");
   auto before = tilePlaces(w);
   auto logBefore = w->logLines();
-  w->tap(30, 1260);   // below the check button
-  w->tap(360, 560);   // between the picture and the answer row
+  w->tap(30, 1260);  // below the check button
+  w->tap(360, 560);  // between the picture and the answer row
   expectUnmoved(w, before);
   EXPECT_EQ(w->logLines(), logBefore);
 }
@@ -160,7 +161,8 @@ TEST(WordTiles, RightAnswerShowsTheFinishedPanelAndAsksForAnAd) {
   EXPECT_EQ(w.logCount("Level Incomplete!!!!!"), 0);
   EXPECT_TRUE(w->shown("Canvas/LevelFinished"));
   EXPECT_FALSE(w->shown("Canvas/IncorrectAnswer"));
-  EXPECT_EQ(w->adCalls(), (std::vector<std::string>{"cached? Level Complete yes", "show Level Complete"}));
+  EXPECT_EQ(w->adCalls(),
+            (std::vector<std::string>{"cached? Level Complete yes", "show Level Complete"}));
   EXPECT_EQ(w->store().getInt("Levels"), 0) << "only Next moves the level on";
   EXPECT_EQ(w.shownLevel(), "Level1");
 }

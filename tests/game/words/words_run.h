@@ -21,7 +21,8 @@ using engine::test::GameRun;
 class WordsRun {
  public:
   // `storedLevels`: the "Levels" value the store holds when the scene opens (-1: none).
-  explicit WordsRun(int storedLevels = -1) : run_("words", {registerWordsComponents, registerSharedComponents}) {
+  explicit WordsRun(int storedLevels = -1)
+      : run_("words", {registerWordsComponents, registerSharedComponents}) {
     if (storedLevels >= 0) run_.store().setInt("Levels", storedLevels);
     run_.ads().setCached("Level Complete");
     run_.ads().setShowConsumes(false);
@@ -55,7 +56,8 @@ class WordsRun {
       std::string found;
       for (int k = 1; k <= 12 && found.empty(); ++k) {
         std::string name = std::to_string(k);
-        if (letterOf(name) == std::string(1, ch) && std::find(out.begin(), out.end(), name) == out.end())
+        if (letterOf(name) == std::string(1, ch) &&
+            std::find(out.begin(), out.end(), name) == out.end())
           found = name;
       }
       EXPECT_FALSE(found.empty()) << "no tile shows " << ch;
@@ -67,7 +69,8 @@ class WordsRun {
   std::vector<std::string> distractors(const std::string& word) {
     std::vector<std::string> out;
     for (int k = 1; k <= 12; ++k)
-      if (word.find(letterOf(std::to_string(k))) == std::string::npos) out.push_back(std::to_string(k));
+      if (word.find(letterOf(std::to_string(k))) == std::string::npos)
+        out.push_back(std::to_string(k));
     return out;
   }
 
@@ -99,8 +102,10 @@ class WordsRun {
 
 // Same place on screen, to a hundredth of a unit (about a pixel).
 inline ::testing::AssertionResult samePlace(const Vec3& a, const Vec3& b) {
-  if (std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") is not (" << b.x << ", " << b.y << ")";
+  if (std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "(" << a.x << ", " << a.y << ") is not (" << b.x << ", " << b.y << ")";
 }
 
 }  // namespace words_test
