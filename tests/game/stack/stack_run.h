@@ -1,6 +1,8 @@
 // A headless run of the stack build with helpers that play the player's part.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game/shared/shared_components.h"
@@ -29,14 +31,17 @@ class StackRun {
   void start() { run.click("PlayButton"); }
 
   // Puts the moving tile `offset` away from the tile below on the axis it slides along,
-  // as if the player stopped it there, and presses.
+  // as if the player stopped it there, and presses. The slide's phase is set to match,
+  // so the tile goes on from there as it would have.
   void dropAt(float offset) {
     TheStackver2& s = stack();
     engine::Vec3 below = s.lastTilePosition;
+    float along = (s.isMovingOnX ? below.x : below.z) + offset;
     float height = static_cast<float>(s.scoreCount);
-    moving()->setLocalPosition(s.isMovingOnX
-                                   ? engine::Vec3{below.x + offset, height, s.secondaryPosition}
-                                   : engine::Vec3{s.secondaryPosition, height, below.z + offset});
+    moving()->setLocalPosition(s.isMovingOnX ? engine::Vec3{along, height, s.secondaryPosition}
+                                             : engine::Vec3{s.secondaryPosition, height, along});
+    float sine = std::clamp(along / TheStackver2::BOUNDS_SIZE, -1.0f, 1.0f);
+    s.tileTransition = std::asin(sine);
     press();
   }
   void hits(int n) {

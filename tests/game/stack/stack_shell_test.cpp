@@ -127,7 +127,8 @@ TEST(StackShell, RestartReloadsAndAsksTheLeavingScenesManagerForTheRestartAd) {
   EXPECT_TRUE(s.run.shown("Canvas/StartMenu"));
   EXPECT_FALSE(s.run.shown("Canvas/EndPanel"));
   EXPECT_EQ(s.run.world().time().timeScale(), 0.0f);
-  EXPECT_EQ(s.score(), "0");
+  EXPECT_FALSE(s.run.shown("Canvas/Score"));
+  EXPECT_EQ(s.stack().scoreCount, 0);
 }
 
 TEST(StackShell, TheMenuButtonOfTheEndPanelReturnsToTheMenu) {
