@@ -11,6 +11,10 @@ void MainMenu::show(engine::ObjectRef& panel, bool shown) {
   if (panel) panel->setActive(shown);
 }
 
+void MainMenu::onStart() {
+  if (slider) slider->setValueWithoutNotify(world().listenerVolume());
+}
+
 void MainMenu::ToGame() { world().loadScene("ver2"); }
 
 void MainMenu::Exit() { world().quit(); }

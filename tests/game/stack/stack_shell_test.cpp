@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/slider.h"
 #include "tests/game/stack/stack_run.h"
 
 namespace game::test {
@@ -96,6 +97,24 @@ TEST(StackMenu, TheVolumeSliderSetsTheListenerVolume) {
   // A tap on the track's left quarter turns it down the same way.
   s.run.tap(100 + 520 * 0.25f, 640 - 60);
   EXPECT_NEAR(s.run.world().listenerVolume(), 0.25f, 0.05f);
+}
+
+TEST(StackMenu, TheVolumeLastsWhileTheApplicationRunsAndTheSliderShowsIt) {
+  StackRun s("Menu");
+  s.run.click("@Setting");
+  std::string error;
+  ASSERT_TRUE(s.run.runtime().slide("VolumeSlider", 0.3f, error)) << error;
+  s.run.frames(1);
+  s.run.click("@Back");
+  s.run.click("@ToGame");
+  s.run.frames(1);
+  s.run.world().loadScene("Menu");
+  s.run.frames(2);
+  ASSERT_EQ(s.run.world().activeSceneName(), "Menu");
+  EXPECT_FLOAT_EQ(s.run.world().listenerVolume(), 0.3f);
+  auto* slider =
+      s.run.world().findPath("Canvas/UI_Setting/VolumeSlider")->getComponent<engine::Slider>();
+  EXPECT_FLOAT_EQ(slider->value(), 0.3f);
 }
 
 TEST(StackMenu, ExitEndsTheApplication) {
