@@ -1,6 +1,7 @@
 // The 2D physics components as a scene file sets them up, through the real loader.
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "platform/data/scene_loader.h"
 #include "tests/physics2d/world2d.h"
@@ -13,7 +14,8 @@ class Scene2DTest : public World2D {
   Scene2DTest() {
     registerPhysics2DComponents(registry);
     root = std::filesystem::temp_directory_path() /
-           ("physics2d_scene_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+           ("physics2d_scene_" + std::to_string(::getpid()) + "_" +
+            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     std::filesystem::create_directories(root / "scenes");
   }
   ~Scene2DTest() override { std::filesystem::remove_all(root); }
