@@ -158,8 +158,11 @@ TEST(StackPlacement, AMissLeavingNoTileEndsTheGame) {
   s.hits(2);
   GameObject* tile = s.moving();
   s.run.clearEvents();
+  float rootBefore = s.stackRoot()->position().y;  // still gliding toward -1
 
   s.dropAt(3.5f);  // exactly the tile's size: nothing would be left
+  // The game-over frame still glides the root one step; the release frame does not.
+  EXPECT_NEAR(s.stackRoot()->position().y, engine::lerp(rootBefore, -1.0f, 5.0f / 60), 1e-5f);
   EXPECT_TRUE(s.run.shown("Canvas/EndPanel"));
   EXPECT_EQ(s.score(), "2");
   EXPECT_TRUE(s.logged("Lose"));
