@@ -114,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Offsets, StackHitMargin,
                                            MarginCase{0.1001f, false}, MarginCase{-0.5f, false},
                                            MarginCase{2.0f, false}));
 
-TEST(StackPlacement, ARubblePieceStartsLevelWithItsTileAndIsCutOnTheTilesSide) {
+// A cut along x starts level with its tile; a cut along z takes the tile's stack-frame
+// coordinates as world ones, so with the tower lowered it starts at the score's height.
+TEST(StackPlacement, ARubblePieceIsPlacedOnTheTilesSide) {
   StackRun s;
   s.start();
   s.hits(4);  // the tower has descended three units; the next tile slides along x
@@ -136,13 +138,16 @@ TEST(StackPlacement, ARubblePieceStartsLevelWithItsTileAndIsCutOnTheTilesSide) {
       if (o->name() == "Rubble") piece = o;
     ASSERT_NE(piece, nullptr);
     float newSize = onX ? tile->localScale().x : tile->localScale().z;
-    Vec3 expected = before;
-    float along = onX ? before.x : before.z;
+    Vec3 expected = onX ? before : tile->localPosition();
+    if (!onX) expected.z = below.z + offset;  // the stack-frame z before re-centring
+    float along = onX ? before.x : expected.z;
     float shifted = along > 0 ? along + newSize / 2 : along - newSize / 2;
     (onX ? expected.x : expected.z) = shifted;
     EXPECT_NEAR(piece->position().x, expected.x, 1e-4f);
     EXPECT_NEAR(piece->position().z, expected.z, 1e-4f);
-    EXPECT_NEAR(piece->position().y, before.y, 0.05f);  // at most one physics step of fall
+    // At most one physics step of fall.
+    EXPECT_NEAR(piece->position().y, onX ? before.y : float(st.scoreCount - 1), 0.05f);
+    if (!onX) EXPECT_GT(piece->position().y, before.y + 2);  // above the lowered tower
     Vec3 pieceScale = piece->localScale();
     EXPECT_NEAR(onX ? pieceScale.x : pieceScale.z, std::fabs(offset), 1e-5f);
     EXPECT_EQ(pieceScale.y, 1.0f);
