@@ -121,6 +121,19 @@ class ClassBuilder {
     });
     return *this;
   }
+  // A field applied through a setter (of T or a base of T), so a value read from a
+  // scene takes effect exactly as one set in code.
+  template <class C, class V>
+  ClassBuilder& setter(std::string name, void (C::*fn)(V)) {
+    static_assert(std::is_base_of_v<C, T>);
+    using Value = std::decay_t<V>;
+    c_.fields.emplace_back(std::move(name), [fn](Component& comp, const Json& j, FieldContext& ctx) {
+      Value v{};
+      FieldCodec<Value>::read(j, v, ctx);
+      (static_cast<T&>(comp).*fn)(std::move(v));
+    });
+    return *this;
+  }
   template <class E>
   ClassBuilder& enumField(std::string name, E T::*member, std::vector<std::pair<std::string, E>> names) {
     c_.fields.emplace_back(std::move(name), [member, names](Component& comp, const Json& j, FieldContext&) {
