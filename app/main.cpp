@@ -46,7 +46,9 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", opt.headless,
                "Run without a window at a fixed 1/60 s frame; prints events to stdout, one a line:\n"
                "FRAME<TAB>KIND<TAB>TEXT with KIND log (engine log lines), error, ad\n"
-               "(cache LOCATION | cached? LOCATION yes|no | show LOCATION) and scene (NAME INDEX)");
+               "(cache LOCATION | cached? LOCATION yes|no | show LOCATION) and scene (NAME INDEX).\n"
+               "Without --build it runs the hub. Without --frames or --seconds it ends 10 s in, or\n"
+               "with a script 1 s after its last command");
   app.add_option("--frames", opt.frames, "Headless: end the run after N frames")->check(CLI::NonNegativeNumber);
   app.add_option("--seconds", opt.seconds, "Headless: end the run after S seconds (S x 60 frames)")
       ->check(CLI::NonNegativeNumber);
@@ -60,7 +62,8 @@ int main(int argc, char** argv) {
   app.add_option("--script", opt.script,
                  "Headless: scripted input, lines 'AT COMMAND ARGS', AT in seconds or fN for frame N;\n"
                  "commands: tap X Y, down X Y, move X Y, up, click NAME, click @HANDLER, press BUTTON,\n"
-                 "release BUTTON, slide NAME VALUE, quit (screen pixels, origin top left)");
+                 "release BUTTON, slide NAME VALUE, quit (screen pixels, origin top left).\n"
+                 "While an interstitial is shown it takes every tap; its close control is at 660 70");
   app.add_flag("--dump-store", opt.dumpStore, "At exit print 'store' lines KEY=VALUE sorted by key");
   app.add_flag("--dump-scene", opt.dumpScene,
                "At exit print an 'object' line per active object: PATH, TAB, world position X Y Z,\n"
