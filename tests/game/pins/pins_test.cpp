@@ -12,12 +12,15 @@
 #include "game/arcade/pins/pins_components.h"
 #include "game/arcade/pins/rotator.h"
 #include "game/shared/shared_components.h"
+#include "platform/core/camera.h"
 #include "platform/render/button.h"
+#include "platform/render/ui_rect.h"
 #include "tests/support/game_run.h"
 
 namespace {
 
 using engine::GameObject;
+using engine::Rect;
 using engine::Vec3;
 using engine::test::GameRun;
 
@@ -40,6 +43,14 @@ int countStartingWith(const std::vector<std::string>& lines, const std::string& 
       lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
 
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+bool inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 class PinsGame : public ::testing::Test {
  protected:
   explicit PinsGame(std::uint64_t seed = 1)
@@ -55,6 +66,10 @@ class PinsGame : public ::testing::Test {
     for (GameObject* p : pins())
       if (!p->getComponent<game::PinMovement>()->isMoving) return p;
     return nullptr;
+  }
+
+  Rect screenRect(const std::string& path) {
+    return run.world().findPath(path)->getComponent<engine::UIRect>()->screenRect();
   }
 
   void start() { run.click("StartButton"); }
@@ -193,6 +208,26 @@ TEST_F(PinsGame, PinMeetingAStuckPinEndsTheGameOnceForEachPin) {
   EXPECT_EQ(countOf(run.logLines(), "Game Over"), 2);
 }
 
+TEST_F(PinsGame, GameOverCardLeavesTheCollisionAndTheShootButtonInSight) {
+  playToGameOver();
+  // The controls stay up under the panel: the card must not cut the shoot button in half.
+  Rect card = screenRect("Canvas/GameOver/Card");
+  EXPECT_FALSE(overlap(card, screenRect("Canvas/Controls/ShootButton")));
+  std::vector<Rect> parts;
+  for (const char* part : {"Title", "Note", "RestartButton"}) {
+    SCOPED_TRACE(part);
+    parts.push_back(screenRect(std::string("Canvas/GameOver/Card/") + part));
+    EXPECT_TRUE(inside(parts.back(), card));
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(overlap(parts[i], parts[j]));
+  // The wheel was held still with the stuck pin pointing down: the lowest a hit can be.
+  GameObject* hitter = flyingPin();
+  ASSERT_NE(hitter, nullptr);
+  Vec3 tip = run.world().mainCamera()->worldToScreen(hitter->transformPoint({0, kPinTipY, 0}));
+  EXPECT_LT(tip.y, card.y) << "the card hides where the pins met";
+}
+
 TEST_F(PinsGame, GameOverWithNoAdReadyShowsNothingAndStillEnds) {
   playToGameOver();
   EXPECT_EQ(timeScale(), 0);
@@ -249,6 +284,23 @@ TEST_F(PinsGame, PinFiredWhileTimeIsFrozenStaysWhereItWasSpawnedUntilTimeRuns) {
   start();
   run.frames(10);
   EXPECT_GT(pins()[0]->position().y, spawnedAt.y + 1.0f);
+}
+
+TEST_F(PinsGame, PinAdvancesOnceAFrameThroughItsBodysMoveToTheNextPhysicsStep) {
+  // Set-up: a launcher off to the side, so the pin flies past the wheel.
+  launcher()->setPosition({3, -3.4f, 0});
+  start();
+  shoot();
+  GameObject* pin = flyingPin();
+  ASSERT_NE(pin, nullptr);
+  float speed = pin->getComponent<game::PinMovement>()->speed;
+  float y = pin->position().y;
+  run.frames(120);
+  // 120 frames hold 100 physics steps; each carries the pin the one frame's move asked for
+  // (speed x 1/60), since the last move asked for before a step wins. Moving per physics
+  // step, or by setting the position, would give the full speed x 2 s.
+  EXPECT_NEAR(pin->position().y - y, speed * kFrame * 100, 0.3f);
+  EXPECT_EQ(score(), "0");
 }
 
 TEST_F(PinsGame, PinsFlyStraightUpWhateverTheLaunchersRotation) {
