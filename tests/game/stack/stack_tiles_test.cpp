@@ -151,6 +151,14 @@ TEST(StackPlacement, ARubblePieceIsPlacedOnTheTilesSide) {
     Vec3 pieceScale = piece->localScale();
     EXPECT_NEAR(onX ? pieceScale.x : pieceScale.z, std::fabs(offset), 1e-5f);
     EXPECT_EQ(pieceScale.y, 1.0f);
+    // Across the cut the piece is as wide as its tile (2.7 along x once x was cut).
+    EXPECT_FLOAT_EQ(onX ? pieceScale.z : pieceScale.x,
+                    onX ? tile->localScale().z : tile->localScale().x);
+    // Coloured for the score at the cut, as is the tile taken in the same frame.
+    const auto& pieceColours = piece->getComponent<engine::MeshRenderer>()->colors();
+    ASSERT_EQ(pieceColours.size(), piece->getComponent<engine::MeshRenderer>()->vertexCount());
+    EXPECT_EQ(pieceColours, s.moving()->getComponent<engine::MeshRenderer>()->colors());
+    EXPECT_NE(pieceColours[0], kFirstColour);
     s.run.frames(1);
     s.run.seconds(5);  // the catcher takes it
   }
@@ -319,8 +327,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StackColours, TilesTakeTheGradientOfTheScoreAndTheFirstColourWhileItsSineIsNegative) {
   StackRun s;
-  for (GameObject* t : s.stackRoot()->children())
-    for (Color32 c : t->getComponent<engine::MeshRenderer>()->colors()) ASSERT_EQ(c, kFirstColour);
+  for (GameObject* t : s.stackRoot()->children()) {
+    const auto* mesh = t->getComponent<engine::MeshRenderer>();
+    ASSERT_EQ(mesh->colors().size(), mesh->vertexCount()) << t->name() << " was not coloured";
+    for (Color32 c : mesh->colors()) ASSERT_EQ(c, kFirstColour);
+  }
 
   s.press();
   auto colourOfNext = [&] { return s.moving()->getComponent<engine::MeshRenderer>()->colors(); };
