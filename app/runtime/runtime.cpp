@@ -109,6 +109,9 @@ bool Runtime::openBuild(const std::string& name, std::string& error) {
   options_.build = name;
   int index = *build.indexOf(first);
   world_->setBuild(build, loader_.get());
+  // Each build is a game of its own: one left frozen behind its start menu must not
+  // freeze the next (the time scale otherwise outlives scene loads).
+  world_->time().setTimeScale(1);
   std::size_t seen = events_.size();
   world_->loadScene(index);  // outside a frame: at once
   bool loaded = std::any_of(events_.begin() + seen, events_.end(), [](auto& e) { return e.kind == "scene"; });

@@ -131,6 +131,19 @@ TEST_F(RuntimeTest, AMissingBuildOrSceneIsAClearError) {
   EXPECT_NE(error.find("scene \"Third\" is not in build \"demo\""), std::string::npos) << error;
 }
 
+TEST_F(RuntimeTest, OpeningAnotherBuildRunsAtFullTimeScale) {
+  Runtime rt(options(), {registerCounter});
+  std::string error;
+  ASSERT_TRUE(rt.start(error));
+  rt.world().time().setTimeScale(0);  // a game left frozen behind its start menu
+  rt.world().loadScene("Second");
+  EXPECT_EQ(rt.world().time().timeScale(), 0) << "within a build the time scale outlives loads";
+  rt.world().requestBuild("demo");
+  rt.frame();
+  EXPECT_EQ(rt.world().activeSceneName(), "First");
+  EXPECT_EQ(rt.world().time().timeScale(), 1);
+}
+
 TEST_F(RuntimeTest, SameSeedAndScriptRepeatExactly) {
   auto run = [&](std::uint64_t seed) {
     auto o = options();
