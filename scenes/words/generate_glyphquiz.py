@@ -338,6 +338,14 @@ def card_panel(name, title, title_color, lines, btn):
                 "children": children}]}
 
 
+def start_cover():
+    """A world collider over the whole view, nearer the camera than any tile, shown and
+    hidden with the start overlay: taps on the overlay hit it, not the hidden level."""
+    view = (2 * CAMERA_SIZE * 720 / 1280, 2 * CAMERA_SIZE)
+    return {"name": "StartCover", "position": [0, 0, -1],
+            "components": [{"type": "BoxCollider2D", "size": [r(view[0]), r(view[1])]}]}
+
+
 def canvas():
     controls = {"name": "Controls", "components": [rect(size=(720, 100)),
                                                    {"type": "UIImage", "color": NAVY,
@@ -383,6 +391,7 @@ def canvas():
                 label("Line2", "its letters to spell the word.", 36, "#FFFFFF", 350, 50),
                 button("PlayButton", "Play", "Play", CORAL, 430, size=(320, 110)),
                 label("Footer", "Seven pictures, seven words", 30, "#A8DADC", 1120, 50),
+                start_cover(),
             ]}
     return {"name": "Canvas", "components": [{"type": "UIRect", "stretch": True}],
             "children": [controls, finished, incorrect, thanks, menu]}

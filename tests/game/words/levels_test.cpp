@@ -67,6 +67,17 @@ TEST(PuzzleLevels, StoredNumberAboveSixShowsNoLevelAndNextAsksForNoAd) {
   }
 }
 
+TEST(PuzzleLevels, NextPastTheLastLevelAsksForNoAdAndKeepsItShown) {
+  WordsRun w(6);
+  w->clearEvents();
+  auto* manager = w->find("GameManagerPi")->getComponent<game::words::GameManagerX>();
+  w->runtime().post([manager] { manager->NextLevel(); });
+  w->frames(2);
+  EXPECT_EQ(w->store().getInt("Levels"), 7);
+  EXPECT_TRUE(w->adCalls().empty());
+  EXPECT_EQ(w.shownLevel(), "Level7");
+}
+
 TEST(PuzzleLevels, NextFromLevelThreeStoresThreeAsksForAnAdAndSwapsTheLevels) {
   WordsRun w(2);
   w->click("@Play");

@@ -33,12 +33,45 @@ TEST(WordTiles, SceneOpensOnLevelOneUnderTheStartOverlay) {
   for (int k = 1; k <= 12; ++k)
     EXPECT_TRUE(samePlace(w.tile(std::to_string(k)), w.home(std::to_string(k))));
 
-  float scale = w->world().time().timeScale();
   w->click("@Play");
   EXPECT_FALSE(w->shown("Canvas/MainMenu"));
   EXPECT_TRUE(w->shown("Canvas/Controls"));
-  EXPECT_EQ(w->world().time().timeScale(), scale);
   EXPECT_TRUE(w->errors().empty()) << w->errors().front();
+}
+
+// The time scale is global and another game may leave it at 0: the puzzle never changes
+// it and plays the same, since taps, the check and the panels are per-frame steps.
+TEST(WordTiles, PuzzlePlaysAtTimeScaleZeroAndLeavesItThere) {
+  WordsRun w;
+  w->world().time().setTimeScale(0);
+  w->click("@Play");
+  auto sun = w.tilesSpelling("SUN");
+  w.clickAll({sun[0], sun[2]});
+  w->click(sun[2]);
+  EXPECT_TRUE(samePlace(w.tile(sun[2]), w.home(sun[2])));
+  w.clickAll({sun[1], sun[2], "CheckLevelButton"});
+  EXPECT_TRUE(w->shown("Canvas/LevelFinished"));
+  w->click("@NextLevel");
+  w->frames(1);
+  EXPECT_EQ(w.shownLevel(), "Level2");
+  EXPECT_EQ(w->world().time().timeScale(), 0.0f);
+}
+
+// The start overlay hides the level: a tap on it must not move a tile the player cannot
+// see. It still is a tap for the tiles, so it logs what it hit (the overlay's cover).
+TEST(WordTiles, TapsOnTheStartOverlayMoveNoTile) {
+  WordsRun w;
+  auto before = tilePlaces(w);
+  auto sun = w.tilesSpelling("SUN");
+  w->clearEvents();
+  w.clickAll({sun[0], sun[1], sun[2], "CheckLevelButton"});
+  expectUnmoved(w, before);
+  EXPECT_EQ(w.logCount("Level Incomplete!!!!!") + w.logCount("Level Complete!!!!!"), 0);
+  for (auto& line : w->logLines()) EXPECT_EQ(line, "StartCover");
+
+  w->click("@Play");
+  w->click(sun[0]);
+  EXPECT_TRUE(samePlace(w.tile(sun[0]), w.slot(1)));
 }
 
 TEST(WordTiles, TapOnEmptySpaceChangesNothing) {
@@ -181,6 +214,25 @@ TEST(WordTiles, AfterACompletedCheckTheTilesStayAndStillAnswerTaps) {
   EXPECT_EQ(w.logCount("Level Complete!!!!!"), 1);
 }
 
+TEST(WordTiles, AfterACompletedCheckTheRowCountsAgainFromNothing) {
+  WordsRun w;
+  w->click("@Play");
+  auto sun = w.tilesSpelling("SUN");
+  w.clickAll(sun);
+  w->click("CheckLevelButton");
+  w->clearEvents();
+  // The full row no longer counts as full: the check does nothing...
+  w->click("CheckLevelButton");
+  EXPECT_EQ(w.logCount("Level Complete!!!!!"), 0);
+  EXPECT_TRUE(w->adCalls().empty());
+  // ...and a home tile is taken, at the cursor just past the row.
+  auto other = w.distractors("SUN");
+  w->click(other[0]);
+  Vec3 past = w.slot(3);
+  past.x += 0.75f;
+  EXPECT_TRUE(samePlace(w.tile(other[0]), past));
+}
+
 // A tap on a panel button is also a tap for the tiles: every button must lie where no
 // tile or check button does, or pressing it would move a tile hidden under the panel.
 TEST(WordTiles, PanelButtonsLieClearOfEveryCollider) {
@@ -191,7 +243,7 @@ TEST(WordTiles, PanelButtonsLieClearOfEveryCollider) {
     w->click(button);
     EXPECT_EQ(w->logLines(), ownLines) << button;
   };
-  tapHitsNothing("@Play");
+  tapHitsNothing("@Play", {"StartCover"});  // the overlay's own cover, nothing under it
   auto sun = w.tilesSpelling("SUN");
   w.clickAll({sun[1], sun[0], sun[2], "CheckLevelButton"});
   ASSERT_TRUE(w->shown("Canvas/IncorrectAnswer"));
