@@ -338,11 +338,11 @@ def card_panel(name, title, title_color, lines, btn):
                 "children": children}]}
 
 
-def start_cover():
+def cover(name):
     """A world collider over the whole view, nearer the camera than any tile, shown and
-    hidden with the start overlay: taps on the overlay hit it, not the hidden level."""
+    hidden with its opaque panel: taps on the panel hit it, not the hidden level."""
     view = (2 * CAMERA_SIZE * 720 / 1280, 2 * CAMERA_SIZE)
-    return {"name": "StartCover", "position": [0, 0, -1],
+    return {"name": name, "position": [0, 0, -1],
             "components": [{"type": "BoxCollider2D", "size": [r(view[0]), r(view[1])]}]}
 
 
@@ -381,6 +381,7 @@ def canvas():
                   label("Title", "Thank you!", 96, "#FFD166", 170, 120),
                   label("Line1", "You spelled all seven words.", 38, "#FFFFFF", 310, 56),
                   button("PlayAgainButton", "Play again", "Restart", CORAL, 420, size=(380, 110)),
+                  cover("ThankYouCover"),
               ]}
     menu = {"name": "MainMenu",
             "components": [{"type": "UIRect", "stretch": True},
@@ -391,7 +392,7 @@ def canvas():
                 label("Line2", "its letters to spell the word.", 36, "#FFFFFF", 350, 50),
                 button("PlayButton", "Play", "Play", CORAL, 430, size=(320, 110)),
                 label("Footer", "Seven pictures, seven words", 30, "#A8DADC", 1120, 50),
-                start_cover(),
+                cover("StartCover"),
             ]}
     return {"name": "Canvas", "components": [{"type": "UIRect", "stretch": True}],
             "children": [controls, finished, incorrect, thanks, menu]}

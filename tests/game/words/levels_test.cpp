@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runtime/modules.h"
 #include "game/words/game_manager_x.h"
 #include "tests/game/words/words_run.h"
 
@@ -130,6 +131,37 @@ TEST(PuzzleLevels, LastLevelAsksTwiceAtCompletionAndClearsTheProgress) {
   EXPECT_EQ(w.logCount("Restart"), 1);
   EXPECT_EQ(w.shownLevel(), "Level1");
   EXPECT_FALSE(w->shown("Canvas/ThankYou"));
+}
+
+// The thank-you panel hides the first level that comes back under it: taps there, even
+// ones that would spell its word, reach no tile and ask for no ad.
+TEST(PuzzleLevels, TapsOnTheThankYouPanelReachNoHiddenLevel) {
+  WordsRun w(6);
+  w->click("@Play");
+  solve(w, 7);
+  w->frames(1);
+  ASSERT_TRUE(w->shown("Canvas/ThankYou"));
+  ASSERT_TRUE(w->shown("Level1"));
+  w->clearEvents();
+  auto tapAt = [&w](const std::string& path) {
+    auto point = engine::modules::screenPointOf(*w->world().findPath(path));
+    ASSERT_TRUE(point);
+    w->tap(point->x, point->y);
+  };
+  // The first level's own tiles spelling its word (the last level's share their names).
+  std::vector<std::string> sun;
+  for (char letter : kWords[0])
+    for (int k = 1; k <= 12; ++k)
+      if (w->label("Level1/" + std::to_string(k) + "/Letter") == std::string(1, letter))
+        sun.push_back("Level1/" + std::to_string(k));
+  ASSERT_EQ(sun.size(), 3u);
+  for (auto& tile : sun) tapAt(tile);
+  tapAt("Level1/CheckLevelButton");
+  EXPECT_EQ(w.logCount("Level Complete!!!!!"), 0);
+  EXPECT_TRUE(w->adCalls().empty());
+  EXPECT_FALSE(w->shown("Canvas/LevelFinished"));
+  for (auto& tile : sun)
+    EXPECT_TRUE(samePlace(w.at(tile), w.at("Level1/LetterRow/Home" + tile.substr(7))));
 }
 
 TEST(PuzzleLevels, RestartKeepsTheLevelAndSendsItsTilesHome) {
