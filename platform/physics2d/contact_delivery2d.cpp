@@ -1,6 +1,7 @@
 // Contact callbacks to components, after a step.
 #include <vector>
 
+#include "platform/core/contact_dispatch.h"
 #include "platform/core/world.h"
 #include "platform/physics2d/detail2d.h"
 
@@ -59,23 +60,11 @@ void Physics2D::Impl::deliver(const std::vector<ContactEvent2D>& events) {
       contact.normal = side == 0 ? e.normal : -e.normal;
       contact.relativeVelocity = side == 0 ? e.relativeVelocity : -e.relativeVelocity;
 
-      GameObject* targets[2] = {&own->collider->gameObject(), bodyObjectOf(*own)};
-      int targetCount = targets[1] == targets[0] ? 1 : 2;
-      bool gone = false;
-      for (int t = 0; t < targetCount && !gone; ++t) {
-        ObjectHandle target = targets[t]->handle();
-        receivers.clear();
-        for (auto& c : targets[t]->components()) receivers.push_back(c.get());
-        for (Component* c : receivers) {
-          if (!world.resolve(target)) break;
-          if (live(ownId) != own || live(otherId) != other) {
-            gone = true;
-            break;
-          }
-          if (c->isActiveAndEnabled()) call(*c, e.kind, contact);
-        }
-      }
-      if (gone) break;
+      bool delivered = deliverContactSide(
+          world, own->collider->gameObject(), bodyObjectOf(*own), receivers,
+          [&] { return live(ownId) == own && live(otherId) == other; },
+          [&](Component& c) { call(c, e.kind, contact); });
+      if (!delivered) break;
     }
   }
 }

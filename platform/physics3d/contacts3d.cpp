@@ -1,6 +1,7 @@
 // 3D contacts: which collider pairs touch after a step, and delivery of the new ones.
 #include <algorithm>
 
+#include "platform/core/contact_dispatch.h"
 #include "platform/core/world.h"
 #include "platform/physics3d/detail3d.h"
 
@@ -97,28 +98,16 @@ void Physics3D::Impl::deliver() {
       contact.otherCollider = other->collider;
       contact.ownCollider = own->collider;
       contact.point = e.point;
-      GameObject* targets[2] = {&own->collider->gameObject(), bodyObject(*own)};
-      int count = targets[0] == targets[1] ? 1 : 2;
-      bool gone = false;
-      for (int t = 0; t < count && !gone; ++t) {
-        ObjectHandle target = targets[t]->handle();
-        receivers.clear();
-        for (auto& c : targets[t]->components()) receivers.push_back(c.get());
-        for (Component* c : receivers) {
-          if (!world.resolve(target)) break;
-          // An earlier callback may have destroyed or hidden either side.
-          if (live(ownId) != own || live(otherId) != other) {
-            gone = true;
-            break;
-          }
-          if (!c->isActiveAndEnabled()) continue;
-          if (e.trigger)
-            c->onTriggerEnter(contact);
-          else
-            c->onCollisionEnter(contact);
-        }
-      }
-      if (gone) break;
+      bool delivered = deliverContactSide(
+          world, own->collider->gameObject(), bodyObject(*own), receivers,
+          [&] { return live(ownId) == own && live(otherId) == other; },
+          [&](Component& c) {
+            if (e.trigger)
+              c.onTriggerEnter(contact);
+            else
+              c.onCollisionEnter(contact);
+          });
+      if (!delivered) break;
     }
   }
 }

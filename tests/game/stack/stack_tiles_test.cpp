@@ -147,7 +147,9 @@ TEST(StackPlacement, ARubblePieceIsPlacedOnTheTilesSide) {
     EXPECT_NEAR(piece->position().z, expected.z, 1e-4f);
     // At most one physics step of fall.
     EXPECT_NEAR(piece->position().y, onX ? before.y : float(st.scoreCount - 1), 0.05f);
-    if (!onX) EXPECT_GT(piece->position().y, before.y + 2);  // above the lowered tower
+    if (!onX) {
+      EXPECT_GT(piece->position().y, before.y + 2);  // above the lowered tower
+    }
     Vec3 pieceScale = piece->localScale();
     EXPECT_NEAR(onX ? pieceScale.x : pieceScale.z, std::fabs(offset), 1e-5f);
     EXPECT_EQ(pieceScale.y, 1.0f);
