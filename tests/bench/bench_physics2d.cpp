@@ -13,6 +13,7 @@
 #include "platform/core/world.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/physics2d/units2d.h"
+#include "tests/bench/engine_vs_raw.h"
 
 namespace {
 
@@ -106,38 +107,16 @@ struct RawWorld {
 };
 
 void BM_Pile2D_Engine(benchmark::State& state) {
-  auto w = std::make_unique<EngineWorld>();
-  for (auto _ : state) w->step();
+  bench::stepWorld<EngineWorld>(state);
   state.SetLabel("world frame with one fixed step");
 }
 BENCHMARK(BM_Pile2D_Engine)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
-void BM_Pile2D_RawBox2D(benchmark::State& state) {
-  auto w = std::make_unique<RawWorld>();
-  for (auto _ : state) w->step();
-}
+void BM_Pile2D_RawBox2D(benchmark::State& state) { bench::stepWorld<RawWorld>(state); }
 BENCHMARK(BM_Pile2D_RawBox2D)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 void BM_Pile2D_EngineOverRaw(benchmark::State& state) {
-  auto engineWorld = std::make_unique<EngineWorld>();
-  auto rawWorld = std::make_unique<RawWorld>();
-  using Clock = std::chrono::steady_clock;
-  double engineSeconds = 0, rawSeconds = 0;
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    engineWorld->step();
-    auto t1 = Clock::now();
-    rawWorld->step();
-    auto t2 = Clock::now();
-    double e = std::chrono::duration<double>(t1 - t0).count();
-    engineSeconds += e;
-    rawSeconds += std::chrono::duration<double>(t2 - t1).count();
-    state.SetIterationTime(e);
-  }
-  double n = static_cast<double>(state.iterations());
-  state.counters["engine_us"] = engineSeconds / n * 1e6;
-  state.counters["raw_us"] = rawSeconds / n * 1e6;
-  state.counters["overhead_pct"] = (engineSeconds / rawSeconds - 1) * 100;
+  bench::engineOverRaw<EngineWorld, RawWorld>(state);
 }
 BENCHMARK(BM_Pile2D_EngineOverRaw)
     ->Iterations(kSteps)

@@ -10,6 +10,7 @@
 
 #include "platform/core/world.h"
 #include "platform/physics3d/physics3d.h"
+#include "tests/bench/engine_vs_raw.h"
 
 namespace {
 
@@ -78,38 +79,16 @@ struct RawWorld {
 };
 
 void BM_FallingCubes3D_Engine(benchmark::State& state) {
-  auto w = std::make_unique<EngineWorld>();
-  for (auto _ : state) w->step();
+  bench::stepWorld<EngineWorld>(state);
   state.SetLabel("world frame with one fixed step");
 }
 BENCHMARK(BM_FallingCubes3D_Engine)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
-void BM_FallingCubes3D_RawBullet(benchmark::State& state) {
-  auto w = std::make_unique<RawWorld>();
-  for (auto _ : state) w->step();
-}
+void BM_FallingCubes3D_RawBullet(benchmark::State& state) { bench::stepWorld<RawWorld>(state); }
 BENCHMARK(BM_FallingCubes3D_RawBullet)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 void BM_FallingCubes3D_EngineOverRaw(benchmark::State& state) {
-  auto engineWorld = std::make_unique<EngineWorld>();
-  auto rawWorld = std::make_unique<RawWorld>();
-  using Clock = std::chrono::steady_clock;
-  double engineSeconds = 0, rawSeconds = 0;
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    engineWorld->step();
-    auto t1 = Clock::now();
-    rawWorld->step();
-    auto t2 = Clock::now();
-    double e = std::chrono::duration<double>(t1 - t0).count();
-    engineSeconds += e;
-    rawSeconds += std::chrono::duration<double>(t2 - t1).count();
-    state.SetIterationTime(e);
-  }
-  double n = static_cast<double>(state.iterations());
-  state.counters["engine_us"] = engineSeconds / n * 1e6;
-  state.counters["raw_us"] = rawSeconds / n * 1e6;
-  state.counters["overhead_pct"] = (engineSeconds / rawSeconds - 1) * 100;
+  bench::engineOverRaw<EngineWorld, RawWorld>(state);
 }
 BENCHMARK(BM_FallingCubes3D_EngineOverRaw)
     ->Iterations(kSteps)
