@@ -106,21 +106,20 @@ bool Runtime::openBuild(const std::string& name, std::string& error) {
     }
     first = options_.scene;
   }
-  options_.build = name;
-  int index = *build.indexOf(first);
+  BuildProfile previous = world_->build();
   world_->setBuild(build, loader_.get());
   // Each build is a game of its own: one left frozen behind its start menu must not
   // freeze the next (the time scale otherwise outlives scene loads).
   world_->time().setTimeScale(1);
   std::size_t seen = events_.size();
-  world_->loadScene(index);  // outside a frame: at once
-  bool loaded = std::any_of(events_.begin() + seen, events_.end(), [](auto& e) { return e.kind == "scene"; });
-  if (!loaded) {
+  if (!world_->loadSceneNow(first)) {
     error = "cannot load scene \"" + first + "\"";
     for (std::size_t i = seen; i < events_.size(); ++i)
       if (events_[i].kind == "error") error = events_[i].text;
+    world_->setBuild(previous, loader_.get());  // the scene being played stays, with its build
     return false;
   }
+  options_.build = name;
   return true;
 }
 

@@ -357,27 +357,29 @@ void World::loadScene(int buildIndex) {
 }
 
 bool World::loadSceneNow(std::string_view name) {
-  int before = activeIndex_;
-  std::string beforeName = activeName_;
-  loadScene(name);
   if (inFrame_) return false;
-  return build_.indexOf(name) && (activeName_ == name) &&
-         (activeIndex_ != before || beforeName == name);
+  auto index = build_.indexOf(name);
+  if (!index) {
+    loadScene(name);  // logs why
+    return false;
+  }
+  pendingLoad_ = *index;
+  return performSceneLoad();
 }
 
-void World::performSceneLoad() {
+bool World::performSceneLoad() {
   int index = *pendingLoad_;
   pendingLoad_.reset();
   const SceneEntry& entry = build_.scenes[index];
   if (!loader_) {
     log_.error("no scene loader: cannot load \"" + entry.name + "\"");
-    return;
+    return false;
   }
   std::string error;
   auto prepared = loader_->prepare(entry, error);
   if (!prepared) {
     log_.error("cannot load scene \"" + entry.name + "\": " + error);
-    return;
+    return false;
   }
   for (auto& s : systems_) s->beforeSceneUnload(*this);
   store_->save();
@@ -393,6 +395,7 @@ void World::performSceneLoad() {
   inFrame_ = wasInFrame;
   for (auto& s : systems_) s->afterSceneLoad(*this);
   for (auto& f : sceneListeners_) f(activeName_, activeIndex_);
+  return true;
 }
 
 // ---------------------------------------------------------------- the frame

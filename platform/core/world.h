@@ -150,7 +150,8 @@ class World {
   // A scene not in the build logs an error and the current scene stays.
   void loadScene(std::string_view name);
   void loadScene(int buildIndex);
-  // Loads at once (start-up and tests).
+  // Loads at once, outside a frame (start-up and tests); false when the scene is not in
+  // the build or is refused (the error is logged).
   bool loadSceneNow(std::string_view name);
   int activeSceneIndex() const { return activeIndex_; }
   const std::string& activeSceneName() const { return activeName_; }
@@ -196,7 +197,7 @@ class World {
   void retireSubtree(GameObject* o, bool wasActive);
   void endOfFrame();
   void purgeRetired();
-  void performSceneLoad();
+  bool performSceneLoad();
   void setRoot(GameObject* o, bool isRoot);
   void compact();
   template <class F>

@@ -38,7 +38,9 @@ TEST(Script, CommandsRunWhenDueAndQuitEndsTheRun) {
   for (; f < 100; ++f) {
     if (!s.runDue(rt, f, (f - 1) / 60.0)) break;
     rt.frame();
-    if (f == 3) EXPECT_EQ(rt.world().input().pointerPosition(), (Vec2{300, 400}));
+    if (f == 3) {
+      EXPECT_EQ(rt.world().input().pointerPosition(), (Vec2{300, 400}));
+    }
     if (f == 7) {
       EXPECT_TRUE(rt.world().input().pointerHeld());
       EXPECT_EQ(rt.world().input().pointerPosition(), (Vec2{100, 200}));
