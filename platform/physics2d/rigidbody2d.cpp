@@ -42,7 +42,13 @@ void Rigidbody2D::setBodyType(BodyType2D t) {
   if (t == bodyType_) return;
   bodyType_ = t;
   if (!host_) return;
-  host_->body->SetType(physics2d_detail::toB2Type(t));
+  b2Body* b = host_->body;
+  b->SetType(physics2d_detail::toB2Type(t));
+  // SetType drops the body's contacts, and Box2D finds them again only after the next
+  // step: pairs that never stopped touching would end and begin again. A body enabled
+  // anew has its contacts found at the start of the next step instead.
+  b->SetEnabled(false);
+  b->SetEnabled(true);
   applySettings();
 }
 void Rigidbody2D::setMass(float kg) {

@@ -301,6 +301,55 @@ TEST_F(Contacts2DTest, InactiveObjectsAndDisabledComponentsHearNothing) {
   EXPECT_EQ(hiddenLog->events, (std::vector<std::string>{"triggerEnter Zone"}));
 }
 
+struct TypeChangeCase {
+  const char* name;
+  // Builds "Crate" touching "Platform"; returns the body whose type changes.
+  std::function<Rigidbody2D*()> build;
+  std::vector<BodyType2D> types;  // set one after the other, a few steps apart
+};
+
+TEST_F(Contacts2DTest, ChangingABodysTypeWhileTouchingReportsNoExitAndEnter) {
+  const TypeChangeCase cases[] = {
+      {"a platform under a crate turns kinematic and back",
+       [this] {
+         ground(0);
+         GameObject* platform = object("Platform", {0, 0.5f});
+         Rigidbody2D* rb = body(platform);
+         box(platform, {4, 1});
+         GameObject* crate = object("Crate", {0, 1.5f});
+         body(crate);
+         box(crate);
+         return rb;
+       },
+       {BodyType2D::Kinematic, BodyType2D::Dynamic}},
+      {"a kinematic trigger over a static collider turns dynamic and back",
+       [this] {
+         box(object("Platform", {0, 0}), {4, 4});
+         GameObject* crate = object("Crate", {0, 0});
+         Rigidbody2D* rb = body(crate, BodyType2D::Kinematic);
+         rb->setGravityScale(0);
+         box(crate, {1, 1}, true);
+         return rb;
+       },
+       {BodyType2D::Dynamic, BodyType2D::Kinematic}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rigidbody2D* rb = c.build();
+    auto* crateLog = world.findObject("Crate")->addComponent<ContactLog>();
+    seconds(1);
+    ASSERT_EQ(crateLog->events.size(), 1u);
+    const std::vector<std::string> begun = crateLog->events;
+    EXPECT_NE(begun[0].find("Enter Platform"), std::string::npos) << begun[0];
+    for (BodyType2D t : c.types) {
+      rb->setBodyType(t);
+      step(3);
+      EXPECT_EQ(crateLog->events, begun);
+    }
+    for (GameObject* o : std::vector<GameObject*>(world.roots())) world.destroyNow(o);
+  }
+}
+
 TEST_F(Contacts2DTest, ReshapingATouchingColliderReportsNoExitAndEnter) {
   GameObject* g = ground(0);
   auto* groundLog = g->addComponent<ContactLog>();
