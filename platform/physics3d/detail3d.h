@@ -36,6 +36,8 @@ struct Collider3DState {
   std::unique_ptr<btCollisionObject> trigger;
   std::uint64_t seenStamp = 0;
   Vec3 builtScale{};
+  // Where the shape sits in its host's frame as built (solid colliders).
+  btTransform builtLocal = btTransform::getIdentity();
   bool isTriggerBuilt = false;
 };
 

@@ -50,6 +50,24 @@ std::unique_ptr<btCollisionShape> shapeFor(const Collider& c, Vec3 scale) {
   return std::make_unique<btEmptyShape>();
 }
 
+// The collider's shape pose (object pose plus scaled centre) in its host's frame.
+btTransform poseInHost(const Host3D& h, const Collider& c) {
+  const GameObject& o = c.gameObject();
+  btTransform local = poseOf(*h.object).inverse() * poseOf(o);
+  Vec3 centre = Vec3::scaled(c.center(), o.lossyScale());
+  local.setOrigin(local.getOrigin() + local.getBasis() * toBt(centre));
+  return local;
+}
+
+bool nearlySame(const btTransform& a, const btTransform& b) {
+  const btScalar tol = 1e-5f;
+  if ((a.getOrigin() - b.getOrigin()).length() > tol * std::max<btScalar>(1, a.getOrigin().length()))
+    return false;
+  for (int r = 0; r < 3; ++r)
+    if ((a.getBasis()[r] - b.getBasis()[r]).length() > tol) return false;
+  return true;
+}
+
 bool nearlyIdentity(const btTransform& t) {
   return t.getOrigin().length2() < 1e-12 &&
          std::fabs(std::fabs(static_cast<float>(t.getRotation().w())) - 1) < 1e-7f;
@@ -188,18 +206,14 @@ void Physics3D::Impl::rebuildHostShape(Host3D& h) {
   // changes and put it back after.
   removeFromWorld(h);
   h.compound.reset();
-  btTransform hostPose = poseOf(*h.object);
-  btTransform toHost = hostPose.inverse();
   std::vector<std::pair<Collider3DState*, btTransform>> parts;
   for (Collider3DState* s : h.colliders) {
     const GameObject& o = s->collider->gameObject();
     s->builtScale = absScale(o.lossyScale());
     s->seenStamp = o.transformStamp();
     s->shape = shapeFor(*s->collider, s->builtScale);
-    btTransform local = toHost * poseOf(o);
-    Vec3 c = Vec3::scaled(s->collider->center(), o.lossyScale());
-    local.setOrigin(local.getOrigin() + local.getBasis() * toBt(c));
-    parts.emplace_back(s, local);
+    s->builtLocal = poseInHost(h, *s->collider);
+    parts.emplace_back(s, s->builtLocal);
   }
   btCollisionShape* shape = &h.empty;
   if (parts.size() == 1 && nearlyIdentity(parts[0].second)) {
@@ -377,8 +391,12 @@ void Physics3D::Impl::syncTransforms() {
       continue;
     }
     s.seenStamp = o.transformStamp();
+    // A body's pose written back moves its children's stamps too: reshape only when the
+    // collider moved within its body or changed scale.
     bool own = &o == s.host->object;
-    if (own && absScale(o.lossyScale()) == s.builtScale) continue;
+    if (absScale(o.lossyScale()) == s.builtScale &&
+        (own || nearlySame(poseInHost(*s.host, *s.collider), s.builtLocal)))
+      continue;
     rebuildHostShape(*s.host);
   }
 }

@@ -126,6 +126,25 @@ TEST_F(Physics3DTest, AChildColliderReportsToItsBodysObjectWithTheChildAsOther) 
   EXPECT_NEAR(cart->position().y, 0.25f, 0.03f);
 }
 
+TEST_F(Physics3DTest, ABodyShapedByChildCollidersComesToRestAndSleeps) {
+  cube("Ground", {0, -0.5f, 0}, {10, 1, 10});
+  GameObject* cart = world.createObject("Cart");
+  cart->setPosition({0, 1, 0});
+  Rigidbody* rb = cart->addComponent<Rigidbody>();
+  cube("Left", {-1, 1, 0}, {0.5f, 0.5f, 0.5f}, false, cart);
+  cube("Right", {1, 1, 0}, {0.5f, 0.5f, 0.5f}, false, cart);
+  seconds(6);
+  EXPECT_NEAR(cart->position().y, 0.25f, 0.03f);
+  EXPECT_TRUE(rb->isSleeping());
+  // Parts moved within the body still reshape it: lowered by 0.5, they lift the cart.
+  for (const char* part : {"Cart/Left", "Cart/Right"}) {
+    GameObject* o = world.findPath(part);
+    o->setLocalPosition(o->localPosition() + Vec3(0, -0.5f, 0));
+  }
+  seconds(3);
+  EXPECT_NEAR(cart->position().y, 0.75f, 0.03f);
+}
+
 TEST_F(Physics3DTest, DestroyingAnObjectTakesItOutOfContactsAtOnce) {
   // Two triggers overlap where a ball falls in; the first told destroys the ball, so the
   // second trigger never hears of it.
