@@ -39,6 +39,8 @@ void Physics3D::Impl::findBegins() {
   touchingNow.clear();
   auto note = [this](Collider3DState* a, Collider3DState* b, const btManifoldPoint& pt) {
     if (!a || !b || a == b) return;
+    // Two triggers of one body are parts of it, not contacts (its solid parts are one shape).
+    if (a->triggerBody && a->triggerBody == b->triggerBody && a->trigger && b->trigger) return;
     std::uint64_t key = keyOf(a->id, b->id);
     if (!touchingNow.insert(key).second || touching.count(key)) return;
     begins.push_back({key, a->collider->isTrigger() || b->collider->isTrigger(),

@@ -22,7 +22,8 @@ enum FilterGroup : int {
   kDynamicGroup = btBroadphaseProxy::DefaultFilter,
   kStaticGroup = btBroadphaseProxy::StaticFilter,
   kKinematicGroup = btBroadphaseProxy::KinematicFilter,
-  kTriggerGroup = btBroadphaseProxy::SensorTrigger,
+  kTriggerGroup = btBroadphaseProxy::SensorTrigger,  // static triggers (no body)
+  kBodyTriggerGroup = 1 << 6,                        // triggers riding on a body
 };
 
 struct Collider3DState {
@@ -34,6 +35,7 @@ struct Collider3DState {
   int childIndex = -1;  // in the host's compound shape, or -1 when the host uses `shape`
   // Triggers are objects of their own that follow their object's transform.
   std::unique_ptr<btCollisionObject> trigger;
+  Rigidbody* triggerBody = nullptr;  // the body the trigger was built to ride on
   std::uint64_t seenStamp = 0;
   Vec3 builtScale{};
   // Where the shape sits in its host's frame as built (solid colliders).

@@ -282,10 +282,10 @@ void Physics3D::Impl::addToWorld(Host3D& h) {
   int group, mask;
   if (!h.rigidbody) {
     group = kStaticGroup;
-    mask = kDynamicGroup | kTriggerGroup;
+    mask = kDynamicGroup | kBodyTriggerGroup;
   } else if (h.rigidbody->isKinematic_) {
     group = kKinematicGroup;
-    mask = kDynamicGroup | kTriggerGroup;
+    mask = kDynamicGroup | kTriggerGroup | kBodyTriggerGroup;
   } else {
     group = kDynamicGroup;
     mask = btBroadphaseProxy::AllFilter;
@@ -316,13 +316,14 @@ void Physics3D::Impl::rebuildTrigger(Collider3DState& s) {
   s.trigger->setActivationState(DISABLE_DEACTIVATION);
   s.trigger->setUserPointer(&s);
   placeTrigger(s);
-  // A trigger riding on a body also meets static colliders and other triggers.
+  // A trigger riding on a body also meets static colliders and static triggers.
   Rigidbody* rb = s.collider->attachedRigidbody();
+  s.triggerBody = rb;
   using namespace physics3d_detail;
-  int mask = kDynamicGroup | kKinematicGroup;
+  int mask = kDynamicGroup | kKinematicGroup | kBodyTriggerGroup;
   if (rb) mask |= kStaticGroup | kTriggerGroup;
   if (rb && rb->host_) s.trigger->setIgnoreCollisionCheck(rb->host_->body.get(), true);
-  dynamics.addCollisionObject(s.trigger.get(), kTriggerGroup, mask);
+  dynamics.addCollisionObject(s.trigger.get(), rb ? kBodyTriggerGroup : kTriggerGroup, mask);
   s.isTriggerBuilt = true;
 }
 
@@ -377,10 +378,15 @@ void Physics3D::Impl::syncTransforms() {
     Collider3DState& s = *colliders[i];
     const GameObject& o = s.collider->gameObject();
     if (s.collider->isTrigger()) {
-      if (!s.isTriggerBuilt || absScale(o.lossyScale()) != s.builtScale)
+      // Re-parented onto or off a body, it filters its pairs anew.
+      bool moved = o.transformStamp() != s.seenStamp;
+      if (!s.isTriggerBuilt || absScale(o.lossyScale()) != s.builtScale ||
+          (moved && s.collider->attachedRigidbody() != s.triggerBody)) {
         rebuildTrigger(s);
-      else
+      } else {
         placeTrigger(s);  // it may ride on a body whose pose was written back
+        s.seenStamp = o.transformStamp();
+      }
       continue;
     }
     if (s.host && o.transformStamp() == s.seenStamp) continue;

@@ -108,6 +108,54 @@ TEST_F(Physics3DTest, AKinematicBodyMovedIntoATriggerReports) {
   EXPECT_NEAR(mover->position().x, 3, 1e-3f);
 }
 
+TEST_F(Physics3DTest, ATriggerOnABodyMeetsStaticTriggersButNotItsOwnBodysParts) {
+  // A falling body carries a trigger sphere and, on a child, a second trigger that
+  // overlaps it; a static trigger zone lies in its path.
+  GameObject* zone = cube("Zone", {0, 0, 0}, {2, 1, 2}, true);
+  auto* zoneLog = zone->addComponent<ContactLog3D>();
+  GameObject* ball = sphere("ball", {0, 3, 0}, 0.5f);
+  ball->getComponent<SphereCollider>()->setIsTrigger(true);
+  ball->addComponent<Rigidbody>();
+  cube("Halo", {0, 3, 0}, {0.8f, 0.8f, 0.8f}, true, ball);
+  auto* ballLog = ball->addComponent<ContactLog3D>();
+  seconds(1.5f);
+  std::vector<std::string> heard = zoneLog->events;
+  std::sort(heard.begin(), heard.end());
+  EXPECT_EQ(heard, (std::vector<std::string>{"trigger Halo", "trigger ball"}));
+  EXPECT_EQ(ballLog->events, (std::vector<std::string>{"trigger Zone", "trigger Zone"}));
+}
+
+TEST_F(Physics3DTest, ATriggerReparentedUnderABodyRidesOnIt) {
+  GameObject* wall = cube("Wall", {4, 0, 0}, {1, 4, 4});
+  auto* wallLog = wall->addComponent<ContactLog3D>();
+  GameObject* car = cube("Car", {0, 0, 0});
+  Rigidbody* rb = car->addComponent<Rigidbody>();
+  rb->setUseGravity(false);
+  auto* carLog = car->addComponent<ContactLog3D>();
+  GameObject* bumper = cube("Bumper", {0, 10, 0}, {2, 0.5f, 0.5f}, true);
+  step();
+  bumper->setParent(car);
+  bumper->setLocalPosition({1, 0, 0});  // sticks out in front, over the car's own box
+  step(5);
+  EXPECT_TRUE(carLog->events.empty());  // its own body is no contact
+  // Driven until the bumper, not the car, reaches the wall: a trigger on a body meets
+  // static colliders.
+  rb->setVelocity({2, 0, 0});
+  seconds(1);
+  EXPECT_LT(car->position().x, 2.5f);
+  EXPECT_EQ(wallLog->events, (std::vector<std::string>{"trigger Bumper"}));
+  EXPECT_EQ(carLog->events, (std::vector<std::string>{"trigger Wall"}));
+  // Taken off again it is a static trigger, which meets no static collider.
+  bumper->setParent(nullptr);
+  rb->setVelocity({0, 0, 0});
+  car->setPosition({0, 10, 0});
+  GameObject* post = cube("Post", {-4, 0, 0});
+  bumper->setPosition(post->position());
+  auto* bumperLog = bumper->addComponent<ContactLog3D>();
+  step(5);
+  EXPECT_TRUE(bumperLog->events.empty());
+}
+
 TEST_F(Physics3DTest, AChildColliderReportsToItsBodysObjectWithTheChildAsOther) {
   GameObject* ground = cube("Ground", {0, -0.5f, 0}, {10, 1, 10});
   auto* groundLog = ground->addComponent<ContactLog3D>();
