@@ -33,19 +33,23 @@ void GameObject::setActive(bool active) {
 void GameObject::propagateActive(bool wasActive) {
   bool now = activeInHierarchy();
   if (now == wasActive) return;
+  ++world_->busy_;  // callbacks below may destroy this object; its memory must stay
+  // Callbacks may add or destroy children and add components while we walk them: walk
+  // a copy of the children, skipping any that left, and the components by index.
+  auto propagateToChildren = [this](bool childWasActive) {
+    for (GameObject* c : std::vector<GameObject*>(children_))
+      if (!destroyed_ && !c->destroyed_ && c->parent_ == this && c->activeSelf_)
+        c->propagateActive(childWasActive);
+  };
   // Parents before children on enable; children before parents on disable.
-  if (!now) {
-    for (GameObject* c : children_)
-      if (c->activeSelf_) c->propagateActive(true);
+  if (!now) propagateToChildren(true);
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* comp = components_[i].get();
+    if (now && comp->enabled_) world_->enableComponent(comp);
+    if (!now) world_->disableComponent(comp);
   }
-  for (auto& comp : components_) {
-    if (now && comp->enabled_) world_->enableComponent(comp.get());
-    if (!now) world_->disableComponent(comp.get());
-  }
-  if (now) {
-    for (GameObject* c : children_)
-      if (c->activeSelf_) c->propagateActive(false);
-  }
+  if (now) propagateToChildren(false);
+  --world_->busy_;
 }
 
 void GameObject::bumpStamp() {
@@ -106,6 +110,8 @@ void GameObject::setPoseFromPhysics(Vec3 worldPosition, Quat worldRotation) {
 
 void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
   if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(*this))) return;
+  // A destroyed object stays out of the scene, and nothing joins one.
+  if (destroyed_ || retiring_ || (parent && parent->destroyed_)) return;
   bool wasActive = activeInHierarchy();
   Vec3 wp = position();
   Quat wr = rotation();

@@ -139,6 +139,7 @@ class GameObject {
   bool activeSelf_ = true;
   bool destroyed_ = false;
   bool destroyPending_ = false;
+  bool retiring_ = false;  // being taken out of the scene: its callbacks are running
   bool kept_ = false;
   Vec3 localPosition_{};
   Quat localRotation_{};

@@ -10,6 +10,23 @@ namespace {
 double gRoutineClock = 0;
 long gRoutineFrame = 0;
 constexpr double kStepEpsilon = 1e-9;
+
+// Routines running right now, innermost last: one may start another, which may stop or
+// destroy the first's component while the first is still on the stack. A running frame
+// is never destroyed; it is dropped once it has suspended.
+std::vector<Routine::Handle> gRunning;
+
+bool isRunning(Routine::Handle h) {
+  return std::find(gRunning.begin(), gRunning.end(), h) != gRunning.end();
+}
+
+void resumeGuarded(Routine::Handle h) {
+  gRunning.push_back(h);
+  h.resume();
+  gRunning.pop_back();
+}
+
+bool routineRunning() { return !gRunning.empty(); }
 }  // namespace
 
 double routineClock() { return gRoutineClock; }
@@ -116,7 +133,7 @@ GameObject* World::spawn(const ObjectTemplate& t, Vec3 position, Quat rotation, 
 }
 
 void World::destroy(GameObject* o, float delaySeconds) {
-  if (!o || o->destroyed_) return;
+  if (!o || o->destroyed_ || o->retiring_) return;
   if (delaySeconds > 0) {
     delayedDestroy_.push_back({o->handle(), time_.timePrecise() + delaySeconds});
     return;
@@ -127,9 +144,12 @@ void World::destroy(GameObject* o, float delaySeconds) {
 }
 
 void World::destroyNow(GameObject* o) {
-  if (!o || o->destroyed_) return;
+  // An object already on its way out (a callback of its own destruction asks again) is
+  // left to the destruction under way.
+  if (!o || o->destroyed_ || o->retiring_) return;
   detachAndRetire(o);
-  if (!inFrame_) purgeRetired();
+  // Outside a frame memory goes at once, unless callers up the stack may still hold it.
+  if (!inFrame_ && busy_ == 0 && !routineRunning()) purgeRetired();
 }
 
 void World::purgeRetired() {
@@ -150,6 +170,7 @@ void World::keepAcrossLoads(GameObject* o) {
 }
 
 void World::detachAndRetire(GameObject* o) {
+  ++busy_;
   bool wasActive = o->activeInHierarchy();
   if (o->parent_) {
     auto& sib = o->parent_->children_;
@@ -159,13 +180,27 @@ void World::detachAndRetire(GameObject* o) {
     setRoot(o, false);
   }
   retireSubtree(o, wasActive);
+  --busy_;
 }
 
 void World::retireSubtree(GameObject* o, bool wasActive) {
-  for (GameObject* c : std::vector<GameObject*>(o->children_))
-    retireSubtree(c, wasActive && c->activeSelf_);
-  for (auto& comp : o->components_) {
-    Component* c = comp.get();
+  o->retiring_ = true;
+  // Callbacks below may add children or components to the dying object, or move a child
+  // away: children are walked by index until a pass finds none left, components by index.
+  auto retireChildren = [&] {
+    for (bool more = true; more;) {
+      more = false;
+      for (std::size_t i = 0; i < o->children_.size(); ++i) {
+        GameObject* c = o->children_[i];
+        if (c->retiring_) continue;
+        retireSubtree(c, wasActive && c->activeSelf_);
+        more = true;
+      }
+    }
+  };
+  retireChildren();
+  for (std::size_t i = 0; i < o->components_.size(); ++i) {
+    Component* c = o->components_[i].get();
     disableComponent(c);
     stopRoutines(c);
     if (c->created_) c->onDestroy();
@@ -174,6 +209,7 @@ void World::retireSubtree(GameObject* o, bool wasActive) {
       ++nullComponents_;
     }
   }
+  retireChildren();
   o->destroyed_ = true;
   Slot& slot = slots_[o->handle_.index];
   ++slot.generation;
@@ -209,7 +245,9 @@ void World::runCreate(Component* c) {
 }
 
 void World::enableComponent(Component* c) {
-  if (c->live_ || !c->created_ || !c->enabled_ || !c->object_->activeInHierarchy()) return;
+  if (c->live_ || !c->created_ || !c->enabled_ || c->object_->retiring_ ||
+      !c->object_->activeInHierarchy())
+    return;
   c->live_ = true;
   c->onEnable();
 }
@@ -240,9 +278,6 @@ void Component::stopAllRoutines() { world().stopRoutines(this); }
 
 // ---------------------------------------------------------------- routines
 
-namespace {
-Routine::Handle gResuming{};
-}
 
 void World::addRoutine(Component* owner, Routine::Handle h) {
   if (!h) return;
@@ -254,10 +289,7 @@ void World::addRoutine(Component* owner, Routine::Handle h) {
   gRoutineFrame = time_.frameCount();
   routines_.push_back({owner, owner->gameObject().handle(), h});
   ++owner->routineCount_;
-  Routine::Handle outer = gResuming;
-  gResuming = h;
-  h.resume();
-  gResuming = outer;
+  resumeGuarded(h);
   // The routine may have finished or been stopped while it ran.
   for (auto& r : routines_) {
     if (r.handle != h) continue;
@@ -278,7 +310,7 @@ void World::stopRoutines(Component* owner) {
     --owner->routineCount_;
     r.owner = nullptr;
     // A routine that stops its own component is destroyed once it has suspended.
-    if (r.handle != gResuming) {
+    if (!isRunning(r.handle)) {
       r.handle.destroy();
       r.handle = {};
     }
@@ -294,9 +326,7 @@ void World::resumeRoutines() {
     if (!h || !owner) continue;
     auto& p = h.promise();
     if (p.waitFrame ? p.frame >= gRoutineFrame : gRoutineClock + kStepEpsilon < p.resumeAt) continue;
-    gResuming = h;
-    h.resume();
-    gResuming = {};
+    resumeGuarded(h);
     ActiveRoutine& r = routines_[i];  // the vector may have grown while it ran
     if (h.done() || r.owner == nullptr) {
       h.destroy();

@@ -200,12 +200,14 @@ class World {
   bool performSceneLoad();
   void setRoot(GameObject* o, bool isRoot);
   void compact();
+  // Components that came to life after this frame's start step wait for the next one:
+  // no step reaches a component before its onStart.
   template <class F>
   void forEachLive(F&& f) {
     std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Component* c = components_[i];
-      if (c && c->live_ && c->created_) f(c);
+      if (c && c->live_ && c->started_) f(c);
     }
   }
 
@@ -235,6 +237,7 @@ class World {
   bool quitRequested_ = false;
   std::optional<ResolutionRequest> resolution_;
   bool inFrame_ = false;
+  int busy_ = 0;  // callbacks of an activation change or a destruction are running
   float accumulator_ = 0;
 
   BuildProfile build_;

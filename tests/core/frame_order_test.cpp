@@ -93,6 +93,53 @@ TEST(FrameOrder, ComponentsAddedDuringAFrameStartNextFrame) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "Child.update"), 1);
 }
 
+// No step of any kind reaches a component before its onStart, whenever in the frame it
+// came to life: spawned in a fixed step, spawned in onUpdate, or shown in onUpdate.
+TEST(FrameOrder, NoStepRunsBeforeStart) {
+  std::vector<std::string> log;  // outlives the world, which reports into it
+  World world;
+  GameObject* hidden = world.createObject("Shown");
+  hidden->addComponent<Probe>(&log);
+  hidden->setActive(false);
+  struct Spawner : Component {
+    std::vector<std::string>* out;
+    GameObject* show;
+    bool fixedDone = false, updateDone = false;
+    void onFixedUpdate() override {
+      if (!fixedDone) world().createObject("FromFixed")->addComponent<Probe>(out);
+      fixedDone = true;
+    }
+    void onUpdate() override {
+      if (updateDone) return;
+      world().createObject("FromUpdate")->addComponent<Probe>(out);
+      show->setActive(true);
+      updateDone = true;
+    }
+  };
+  auto* s = world.createObject("S")->addComponent<Spawner>();
+  s->out = &log;
+  s->show = hidden;
+  world.runFrame(0.05f);  // two fixed steps: the first spawns
+  auto seen = [&](const std::string& entry) {
+    return std::count(log.begin(), log.end(), entry) > 0;
+  };
+  for (std::string n : {"FromFixed", "FromUpdate", "Shown"}) {
+    EXPECT_FALSE(seen(n + ".fixed")) << n;
+    EXPECT_FALSE(seen(n + ".update")) << n;
+    EXPECT_FALSE(seen(n + ".late")) << n;
+  }
+  world.runFrame(0.02f);
+  for (std::string n : {"FromFixed", "FromUpdate", "Shown"}) {
+    auto at = [&](const std::string& what) {
+      return std::find(log.begin(), log.end(), n + "." + what) - log.begin();
+    };
+    ASSERT_TRUE(seen(n + ".start")) << n;
+    EXPECT_LT(at("start"), at("fixed")) << n;
+    EXPECT_LT(at("fixed"), at("update")) << n;
+    EXPECT_LT(at("update"), at("late")) << n;
+  }
+}
+
 TEST(FrameOrder, InactiveObjectsGetNoSteps) {
   std::vector<std::string> log;  // outlives the world, which reports into it
   World world;
