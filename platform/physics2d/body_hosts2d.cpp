@@ -219,9 +219,22 @@ void Physics2D::Impl::teleportToTransform(Host& h) {
   h.body->SetTransform(physics2d_detail::toB2(o.position().xy()),
                        physics2d_detail::bodyAngleFor(o, h.body->GetAngle()));
   if (h.body->GetType() != b2_staticBody) h.body->SetAwake(true);
-  // A moved body (a static one too) must not leave sleeping bodies resting on nothing.
+  // A moved body (a static one too) must not leave sleeping bodies resting on nothing,
+  // nor land on sleeping ones unseen: Box2D updates no contact between a static body
+  // and a sleeping one.
   for (b2ContactEdge* e = h.body->GetContactList(); e; e = e->next)
     if (e->other->GetType() == b2_dynamicBody) e->other->SetAwake(true);
+  struct WakeSleepers final : b2QueryCallback {
+    const b2Body* self = nullptr;
+    bool ReportFixture(b2Fixture* f) override {
+      b2Body* b = f->GetBody();
+      if (b != self && b->GetType() == b2_dynamicBody && !b->IsAwake()) b->SetAwake(true);
+      return true;
+    }
+  } wake;
+  wake.self = h.body;
+  for (b2Fixture* f = h.body->GetFixtureList(); f; f = f->GetNext())
+    for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) b2.QueryAABB(&wake, f->GetAABB(c));
   rememberPose(h);
 }
 

@@ -41,6 +41,26 @@ TEST_F(TransformSync2DTest, AStaticColliderMovedByCodeWakesWhatRestedOnIt) {
   EXPECT_LT(crate->position().y, -2);
 }
 
+TEST_F(TransformSync2DTest, AStaticTriggerMovedByCodeOntoASleepingBodyReportsIt) {
+  for (bool withStaticBody : {false, true}) {
+    SCOPED_TRACE(withStaticBody ? "static body" : "collider without a body");
+    ground(0);
+    GameObject* crate = object("Crate", {0, 0.5f});
+    Rigidbody2D* rb = body(crate);
+    box(crate);
+    GameObject* zone = object("Zone", {10, 1});
+    if (withStaticBody) body(zone, BodyType2D::Static);
+    box(zone, {2, 2}, true);
+    auto* zoneLog = zone->addComponent<ContactLog>();
+    seconds(3);
+    ASSERT_FALSE(rb->isAwake());
+    zone->setPosition({0, 1, 0});
+    step(2);
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"triggerEnter Crate"}));
+    for (GameObject* o : std::vector<GameObject*>(world.roots())) world.destroyNow(o);
+  }
+}
+
 TEST_F(TransformSync2DTest, PhysicsWritesPoseBackAndKeepsDepthAndTilt) {
   GameObject* o = object("Sprite", {0, 0});
   o->setPosition({0, 0, 5});
