@@ -1,6 +1,10 @@
 #include "platform/data/registry.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 
@@ -14,7 +18,19 @@ void typeError(const char* expected, const Json& got) {
 
 float readFloat(const Json& j) {
   if (!j.is_number()) typeError("a number", j);
-  return j.get<float>();
+  // Beyond float range a value would turn infinite and poison physics and layout.
+  double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+    typeError("a number within the float range", j);
+  return static_cast<float>(d);
+}
+
+int readInt(const Json& j) {
+  if (!j.is_number_integer()) typeError("an integer", j);
+  if (j.is_number_unsigned() ? j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
+                             : j.get<std::int64_t>() < INT_MIN || j.get<std::int64_t>() > INT_MAX)
+    typeError("an integer within the int range", j);
+  return j.get<int>();
 }
 
 namespace {
@@ -47,7 +63,7 @@ void FieldCodec<Vec3>::read(const Json& j, Vec3& out, FieldContext&) {
 
 void FieldCodec<Quat>::read(const Json& j, Quat& out, FieldContext&) {
   if (j.is_number()) {
-    out = Quat::zRotation(j.get<float>());
+    out = Quat::zRotation(detail::readFloat(j));
     return;
   }
   if (!j.is_array() || j.size() != 3) detail::typeError("[x, y, z] in degrees or a number", j);
@@ -76,8 +92,11 @@ void FieldCodec<Color32>::read(const Json& j, Color32& out, FieldContext&) {
   if (!j.is_array() || j.size() != 4) detail::typeError("[r, g, b, a] in 0..255", j);
   std::uint8_t c[4];
   for (int i = 0; i < 4; ++i) {
-    if (!j[i].is_number_integer() || j[i].get<int>() < 0 || j[i].get<int>() > 255)
-      detail::typeError("[r, g, b, a] in 0..255", j);
+    bool inRange = j[i].is_number_unsigned()
+                       ? j[i].get<std::uint64_t>() <= 255
+                       : j[i].is_number_integer() && j[i].get<std::int64_t>() >= 0 &&
+                             j[i].get<std::int64_t>() <= 255;
+    if (!inRange) detail::typeError("[r, g, b, a] in 0..255", j);
     c[i] = static_cast<std::uint8_t>(j[i].get<int>());
   }
   out = {c[0], c[1], c[2], c[3]};

@@ -217,6 +217,7 @@ class ComponentRegistry {
 namespace detail {
 [[noreturn]] void typeError(const char* expected, const Json& got);
 float readFloat(const Json& j);
+int readInt(const Json& j);
 }  // namespace detail
 
 template <>
@@ -228,10 +229,7 @@ struct FieldCodec<bool> {
 };
 template <>
 struct FieldCodec<int> {
-  static void read(const Json& j, int& out, FieldContext&) {
-    if (!j.is_number_integer()) detail::typeError("an integer", j);
-    out = j.get<int>();
-  }
+  static void read(const Json& j, int& out, FieldContext&) { out = detail::readInt(j); }
 };
 template <>
 struct FieldCodec<float> {

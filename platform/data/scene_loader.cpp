@@ -71,8 +71,9 @@ class Builder final : public FieldContext {
       fail(where, "", "", "an object must be a JSON object");
       return nullptr;
     }
-    std::string name = j.value("name", std::string());
-    if (!j.contains("name") || !j["name"].is_string() || name.empty()) {
+    std::string name;
+    if (j.contains("name") && j["name"].is_string()) name = j["name"].get<std::string>();
+    if (name.empty()) {
       fail(where, "", "", "an object needs a non-empty \"name\"");
       name = "?";
     }
@@ -99,7 +100,7 @@ class Builder final : public FieldContext {
       }
       if (j.contains("scale")) {
         if (j["scale"].is_number()) {
-          float s = j["scale"].get<float>();
+          float s = detail::readFloat(j["scale"]);
           o->setLocalScale({s, s, s});
         } else {
           Vec3 s;
@@ -170,8 +171,8 @@ class Builder final : public FieldContext {
 
   void fail(const std::string& objectPath, const std::string& component, const std::string& field,
             const std::string& message) {
-    std::string line = src_->file + ": ";
-    if (!objectPath.empty()) line += "object \"" + objectPath + "\"";
+    std::string line = src_->file;
+    if (!objectPath.empty()) line += ": object \"" + objectPath + "\"";
     if (!component.empty()) line += ", component \"" + component + "\"";
     if (!field.empty()) line += ", field \"" + field + "\"";
     line += ": " + message;
@@ -224,7 +225,7 @@ class JsonTemplate final : public ObjectTemplate {
   GameObject* build(World& world, Vec3 position, Quat rotation, GameObject* parent,
                     std::vector<std::string>* errors, bool create) const {
     Builder b(world, src_, errors);
-    GameObject* root = b.build(*json_, parent, "template \"" + name_ + "\"");
+    GameObject* root = b.build(*json_, parent, name_);
     if (!root) return nullptr;
     root->setPosition(position);
     root->setRotation(rotation);

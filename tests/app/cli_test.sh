@@ -19,6 +19,20 @@ if "$bin" validate --assets "$tmp/assets" 2> "$tmp/err"; then fail "validate pas
 grep -q 'scenes/bad.json: object "Label", component "TextLabel", field "fontSize": expected a number' "$tmp/err" \
   || fail "validate did not name the fault: $(cat "$tmp/err")"
 
+# Scene data that is not even the right shape is an error, never a crash, in validation
+# and in a headless run.
+cat > "$tmp/assets/scenes/bad.json" <<'JSON'
+{"scene": "Bad", "objects": [{"name": 5}, {"name": "Far", "position": [1e300, 0, 0],
+  "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "size": [1, 1]}]}]}
+JSON
+rc=0; "$bin" validate --assets "$tmp/assets" 2> "$tmp/err" || rc=$?
+[ "$rc" = 1 ] || fail "validate of a misshapen scene exited $rc: $(cat "$tmp/err")"
+grep -q 'scenes/bad.json: an object needs a non-empty "name"' "$tmp/err" || fail "nameless object not named: $(cat "$tmp/err")"
+grep -q 'object "Far", field "transform": expected a number within the float range' "$tmp/err" \
+  || fail "out-of-range position not named: $(cat "$tmp/err")"
+rc=0; "$bin" --assets "$tmp/assets" --build broken --headless --frames 5 --data-dir "$tmp/data" > /dev/null 2> "$tmp/err" || rc=$?
+[ "$rc" = 1 ] || fail "a headless run of a misshapen scene exited $rc: $(cat "$tmp/err")"
+
 # Headless: events are FRAME<TAB>KIND<TAB>TEXT; a script fault is an error line and the run goes on.
 printf '0.1 click Nobody\n0.2 quit\n' > "$tmp/script.txt"
 "$bin" --build hub --headless --script "$tmp/script.txt" --dump-scene --data-dir "$tmp/data" > "$tmp/out"
