@@ -220,10 +220,15 @@ void Physics2D::Impl::teleportToTransform(Host& h) {
                        physics2d_detail::bodyAngleFor(o, h.body->GetAngle()));
   if (h.body->GetType() != b2_staticBody) h.body->SetAwake(true);
   // A moved body (a static one too) must not leave sleeping bodies resting on nothing,
-  // nor land on sleeping ones unseen: Box2D updates no contact between a static body
-  // and a sleeping one.
+  // nor land on sleeping ones unseen.
   for (b2ContactEdge* e = h.body->GetContactList(); e; e = e->next)
     if (e->other->GetType() == b2_dynamicBody) e->other->SetAwake(true);
+  for (b2Fixture* f = h.body->GetFixtureList(); f; f = f->GetNext()) wakeSleepersUnder(*f);
+  rememberPose(h);
+}
+
+void Physics2D::Impl::wakeSleepersUnder(const b2Fixture& fixture) {
+  // Box2D updates no contact between a static body and a sleeping one.
   struct WakeSleepers final : b2QueryCallback {
     const b2Body* self = nullptr;
     bool ReportFixture(b2Fixture* f) override {
@@ -232,10 +237,9 @@ void Physics2D::Impl::teleportToTransform(Host& h) {
       return true;
     }
   } wake;
-  wake.self = h.body;
-  for (b2Fixture* f = h.body->GetFixtureList(); f; f = f->GetNext())
-    for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) b2.QueryAABB(&wake, f->GetAABB(c));
-  rememberPose(h);
+  wake.self = fixture.GetBody();
+  for (int c = 0; c < fixture.GetShape()->GetChildCount(); ++c)
+    b2.QueryAABB(&wake, fixture.GetAABB(c));
 }
 
 void Physics2D::Impl::syncTransforms() {

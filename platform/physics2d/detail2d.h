@@ -95,6 +95,9 @@ struct Physics2D::Impl {
   void releaseHostIfUnused(physics2d_detail::Host* h);
   void removeHostRecord(physics2d_detail::Host* h);
   void writePose(physics2d_detail::Host& h);
+  // Wakes the sleeping dynamic bodies whose bounds meet the fixture's, so that contacts
+  // with a shape that appeared or moved there are seen.
+  void wakeSleepersUnder(const b2Fixture& f);
 
   // shape_builder2d.cpp
   physics2d_detail::LocalFrame frameOf(const physics2d_detail::ColliderState& s) const;

@@ -95,6 +95,7 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
   auto add = [&](const b2Shape& shape, const b2Shape* massShape = nullptr) {
     def.shape = &shape;
     s.fixtures.push_back(body->CreateFixture(&def));
+    wakeSleepersUnder(*s.fixtures.back());
     b2MassData md;
     (massShape ? massShape : &shape)->ComputeMass(&md, def.density);
     s.masses.push_back(md);

@@ -41,20 +41,49 @@ TEST_F(TransformSync2DTest, AStaticColliderMovedByCodeWakesWhatRestedOnIt) {
   EXPECT_LT(crate->position().y, -2);
 }
 
-TEST_F(TransformSync2DTest, AStaticTriggerMovedByCodeOntoASleepingBodyReportsIt) {
-  for (bool withStaticBody : {false, true}) {
-    SCOPED_TRACE(withStaticBody ? "static body" : "collider without a body");
+struct SleeperCase {
+  const char* name;
+  std::function<void(GameObject* zone)> before;  // while the crate falls asleep beside it
+  std::function<void(GameObject* zone)> after;   // brings the zone over the sleeping crate
+};
+
+TEST_F(TransformSync2DTest, AStaticTriggerThatComesOverASleepingBodyReportsIt) {
+  // Box2D updates no contact between a static body and a sleeping one.
+  auto move = [](GameObject* z) { z->setPosition({0, 1, 0}); };
+  const SleeperCase cases[] = {
+      {"moved by code", [](GameObject*) {}, move},
+      {"with a static body, moved by code",
+       [](GameObject* z) { z->addComponent<Rigidbody2D>()->setBodyType(BodyType2D::Static); },
+       move},
+      {"shown",
+       [&](GameObject* z) {
+         move(z);
+         z->setActive(false);
+       },
+       [](GameObject* z) { z->setActive(true); }},
+      {"its collider enabled",
+       [&](GameObject* z) {
+         move(z);
+         z->getComponent<Collider2D>()->setEnabled(false);
+       },
+       [](GameObject* z) { z->getComponent<Collider2D>()->setEnabled(true); }},
+      {"grown", [](GameObject* z) { z->setPosition({2, 1, 0}); },
+       [](GameObject* z) { z->getComponent<BoxCollider2D>()->setSize({6, 2}); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     ground(0);
     GameObject* crate = object("Crate", {0, 0.5f});
     Rigidbody2D* rb = body(crate);
     box(crate);
     GameObject* zone = object("Zone", {10, 1});
-    if (withStaticBody) body(zone, BodyType2D::Static);
     box(zone, {2, 2}, true);
     auto* zoneLog = zone->addComponent<ContactLog>();
+    c.before(zone);
     seconds(3);
     ASSERT_FALSE(rb->isAwake());
-    zone->setPosition({0, 1, 0});
+    ASSERT_TRUE(zoneLog->events.empty());
+    c.after(zone);
     step(2);
     EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"triggerEnter Crate"}));
     for (GameObject* o : std::vector<GameObject*>(world.roots())) world.destroyNow(o);
