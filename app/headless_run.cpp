@@ -1,7 +1,9 @@
 #include "app/headless_run.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/games.h"
@@ -69,15 +71,25 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
     return 1;
   }
 
-  long maxFrames = o.frames > 0 ? o.frames : 0;
-  if (o.seconds > 0) {
-    long f = static_cast<long>(o.seconds * 60 + 0.5);
-    maxFrames = maxFrames ? std::min(maxFrames, f) : f;
+  // Seconds to frames, capped far beyond any run so the count stays a valid number.
+  auto framesIn = [](double seconds) {
+    return static_cast<long>(std::min(seconds * 60 + 0.5, 1e15));
+  };
+  // An end given as 0 frames or seconds runs no frame at all (the loaded scene, dumped).
+  std::optional<long> maxFrames;
+  if (o.frames >= 0) maxFrames = o.frames;
+  if (o.seconds >= 0) {
+    long f = framesIn(o.seconds);
+    maxFrames = maxFrames ? std::min(*maxFrames, f) : f;
   }
-  if (maxFrames == 0 && o.script.empty()) maxFrames = 600;  // ten seconds, so a bare run ends
-  long shotFrame = o.screenshot.empty() ? -1 : static_cast<long>(o.screenshotAt * 60 + 0.5);
+  if (!maxFrames && o.script.empty()) maxFrames = 600;  // ten seconds, so a bare run ends
+  long shotFrame = o.screenshot.empty() ? -1 : framesIn(std::max(o.screenshotAt, 0.0));
   bool shotTaken = false;
-  for (long f = 1; maxFrames == 0 || f <= maxFrames; ++f) {
+  if (shotFrame == 0) {
+    shotTaken = true;
+    saveScreenshot(rt.world(), o.screenshot);
+  }
+  for (long f = 1; !maxFrames || f <= *maxFrames; ++f) {
     double t = (f - 1) * static_cast<double>(Runtime::kHeadlessFrame);
     if (!script.runDue(rt, f, t)) break;
     rt.frame();
@@ -87,7 +99,7 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
     }
     if (rt.world().quitRequested()) break;
     // With a script and no end given, the run ends a second after the last command.
-    if (maxFrames == 0 && script.finished()) maxFrames = f + 60;
+    if (!maxFrames && script.finished()) maxFrames = f + 60;
   }
   if (!o.screenshot.empty() && !shotTaken) saveScreenshot(rt.world(), o.screenshot);
 

@@ -49,7 +49,9 @@ int main(int argc, char** argv) {
                "(cache LOCATION | cached? LOCATION yes|no | show LOCATION) and scene (NAME INDEX).\n"
                "Without --build it runs the hub. Without --frames or --seconds it ends 10 s in, or\n"
                "with a script 1 s after its last command");
-  app.add_option("--frames", opt.frames, "Headless: end the run after N frames")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", opt.frames,
+                 "Headless: end the run after N frames (0: at once, on the scene as loaded)")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--seconds", opt.seconds, "Headless: end the run after S seconds (S x 60 frames)")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--seed", opt.seed, "Seed of the random source (default 1); same seed and script, same run");
@@ -99,8 +101,9 @@ int main(int argc, char** argv) {
     if (opt.build.empty()) opt.build = "hub";
     return engine::runHeadless(opt, std::cout, std::cerr);
   }
-  if (!opt.script.empty() || opt.frames || opt.seconds > 0) {
-    std::cerr << "--script, --frames and --seconds need --headless\n";
+  if (!opt.script.empty() || opt.frames >= 0 || opt.seconds >= 0 || opt.dumpStore ||
+      opt.dumpScene) {
+    std::cerr << "--script, --frames, --seconds, --dump-store and --dump-scene need --headless\n";
     return 2;
   }
   return engine::runWindowed(opt, std::cerr);

@@ -12,8 +12,8 @@ struct RunOptions {
   std::string build;
   std::string scene;
   bool headless = false;
-  long frames = 0;
-  double seconds = 0;
+  long frames = -1;    // negative: not given
+  double seconds = -1;  // negative: not given
   std::uint64_t seed = 1;
   std::string dataDir;
   std::string ads = "house";

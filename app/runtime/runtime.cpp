@@ -152,6 +152,10 @@ std::vector<Runtime::ObjectView> Runtime::sceneView() const {
 }
 
 void Runtime::tap(Vec2 screen) {
+  // The previous tap's release is due in this same frame: it comes first, so this press
+  // is a press of its own and not lost to a pointer that still reads as held.
+  if (releasePointerNextFrame_ && releaseArmed_)
+    world_->input().queue({InputEvent::Kind::PointerUp, world_->input().pointerPosition(), {}});
   world_->input().queue({InputEvent::Kind::PointerDown, screen, {}});
   releasePointerNextFrame_ = true;
   releaseArmed_ = false;

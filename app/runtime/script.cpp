@@ -1,6 +1,7 @@
 #include "app/runtime/script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -10,12 +11,17 @@ namespace engine {
 
 namespace {
 
+// A finite decimal number: "nan" or "inf" would never fall due (the run would not end)
+// or would put the pointer nowhere.
 bool parseNumber(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return end == s.c_str() + s.size();
+  return end == s.c_str() + s.size() && std::isfinite(out);
 }
+
+// Far beyond any run, yet safe to turn into a frame count.
+constexpr double kLastFrame = 1e15;
 
 // Verb -> number of arguments (-1: name plus optional value handled by the verb).
 int arity(const std::string& verb) {
@@ -43,7 +49,7 @@ Script Script::parse(const std::string& text, std::vector<std::string>& errors) 
     c.line = n;
     if (w[0][0] == 'f') {
       double f;
-      if (!parseNumber(w[0].substr(1), f) || f < 0) {
+      if (!parseNumber(w[0].substr(1), f) || f < 0 || f > kLastFrame) {
         bad("\"" + w[0] + "\" is not a frame like f90");
         continue;
       }

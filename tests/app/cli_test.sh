@@ -40,6 +40,17 @@ grep -qP '^0\tscene\tHub 0$' "$tmp/out" || fail "no scene line: $(head "$tmp/out
 grep -qP '^7\terror\tscript line 1: click: no active object named "Nobody"$' "$tmp/out" || fail "no script error line"
 grep -qP '^12\tobject\tCanvas/Header/Title\t[-0-9. ]+\tMini Games$' "$tmp/out" || fail "no dumped label: $(grep object "$tmp/out" | head)"
 
+# --frames 0 ends at once, on the scene as loaded.
+"$bin" --build hub --headless --frames 0 --dump-scene --data-dir "$tmp/data" > "$tmp/out"
+grep -qP '^0\tobject\tCanvas/Header/Title\t' "$tmp/out" || fail "--frames 0 dumped no scene: $(head "$tmp/out")"
+! grep -qvP '^0\t' "$tmp/out" || fail "--frames 0 ran frames: $(grep -vP '^0\t' "$tmp/out" | head -3)"
+
+# Options that only a headless run honours are refused without --headless, not ignored.
+for flag in --dump-store --dump-scene "--frames 1" "--seconds 1"; do
+  rc=0; "$bin" --build hub $flag 2> "$tmp/err" > /dev/null || rc=$?
+  [ "$rc" = 2 ] && grep -q 'need --headless' "$tmp/err" || fail "$flag without --headless: exit $rc $(cat "$tmp/err")"
+done
+
 # A build that is not there is a clear error and a non-zero exit.
 if "$bin" --build nothing --headless --frames 1 2> "$tmp/err" > /dev/null; then fail "a missing build ran"; fi
 grep -q 'builds/nothing.json: no such build profile' "$tmp/err" || fail "unclear missing-build error"

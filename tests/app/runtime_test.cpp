@@ -89,6 +89,32 @@ TEST_F(RuntimeTest, ClickTapsAControlAsAPlayerWould) {
   EXPECT_FALSE(rt.click("@Restart", error));
 }
 
+// Taps on two frames in a row are two presses: the first tap's release, due in the second
+// frame, comes before the second press.
+TEST_F(RuntimeTest, TapsOnConsecutiveFramesAreEachAPress) {
+  Runtime rt(options(), {registerCounter});
+  std::string error;
+  ASSERT_TRUE(rt.start(error)) << error;
+  struct PressCounter : Component {
+    int downs = 0, ups = 0;
+    void onUpdate() override {
+      downs += world().input().pointerDown();
+      ups += world().input().pointerUp();
+    }
+  };
+  auto* counter = rt.world().createObject("Counter")->addComponent<PressCounter>();
+  rt.frame();  // it starts
+  for (int i = 0; i < 3; ++i) {
+    rt.tap({100, 100 + 10.0f * i});
+    rt.frame();
+  }
+  rt.frames(2);
+  EXPECT_EQ(counter->downs, 3);
+  EXPECT_EQ(counter->ups, 3);
+  EXPECT_FALSE(rt.world().input().pointerHeld());
+  EXPECT_EQ(rt.world().input().pointerPosition(), (Vec2{100, 120}));
+}
+
 TEST_F(RuntimeTest, EventsCarryTheFrameAndKind) {
   ads_.setCached("Default");
   Runtime rt(options(), {registerCounter});

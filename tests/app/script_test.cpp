@@ -26,6 +26,35 @@ TEST(Script, BadLinesAreReportedAndSkipped) {
   EXPECT_FALSE(s.finished());
 }
 
+// A time or frame that is not a finite number would never fall due, and the run, waiting
+// for the script to finish, would never end; a pointer at NaN is nowhere on screen.
+TEST(Script, NumbersMustBeFinite) {
+  std::vector<std::string> errors;
+  Script s = Script::parse(
+      "nan tap 1 1\ninf quit\nfinf up\nf1e300 up\n1e999 up\nf2 tap nan 5\nf3 move 1 inf\n", errors);
+  ASSERT_EQ(errors.size(), 5u) << ::testing::PrintToString(errors);
+  for (int line = 1; line <= 5; ++line)
+    EXPECT_NE(errors[line - 1].find("script line " + std::to_string(line) + ": "),
+              std::string::npos)
+        << errors[line - 1];
+
+  RuntimeOptions o;
+  o.assets = MINIGAMES_SOURCE_DIR;
+  o.build = "hub";
+  Runtime rt(o, {});
+  for (long f = 1; f <= 4; ++f) {
+    s.runDue(rt, f, (f - 1) / 60.0);
+    rt.frame();
+  }
+  EXPECT_TRUE(s.finished());
+  std::vector<std::string> reported;
+  for (auto& e : rt.events())
+    if (e.kind == "error") reported.push_back(e.text);
+  EXPECT_EQ(reported, (std::vector<std::string>{"script line 6: tap: \"nan\" is not a number",
+                                                "script line 7: move: \"inf\" is not a number"}));
+  EXPECT_FALSE(rt.world().input().pointerHeld());
+}
+
 TEST(Script, CommandsRunWhenDueAndQuitEndsTheRun) {
   RuntimeOptions o;
   o.assets = MINIGAMES_SOURCE_DIR;
