@@ -1,5 +1,7 @@
 #include "platform/core/random.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Random::reseed(std::uint64_t seed) {
@@ -23,7 +25,11 @@ float Random::value() {
   return static_cast<float>(next() >> 8) / static_cast<float>(0xFFFFFF);
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+  // Rounding in min + span can land one step past an end; the ends are part of the range.
+  float v = min + (max - min) * value();
+  return min <= max ? std::clamp(v, min, max) : std::clamp(v, max, min);
+}
 
 int Random::range(int min, int max) {
   if (max <= min) return min;

@@ -33,5 +33,14 @@ TEST(Random, RangesKeepTheirEnds) {
   EXPECT_EQ(r.range(2.0f, 2.0f), 2.0f);
 }
 
+TEST(Random, TheTopDrawStaysOnTheUpperEnd) {
+  // With this seed the first draw is the top of the range (value() == 1), where
+  // 1.3 + (7.9 - 1.3) rounds one step past 7.9.
+  constexpr std::uint64_t kTopFirst = 26551481;
+  EXPECT_EQ(Random(kTopFirst).value(), 1.0f);
+  EXPECT_EQ(Random(kTopFirst).range(1.3f, 7.9f), 7.9f);
+  EXPECT_EQ(Random(kTopFirst).range(7.9f, 1.3f), 1.3f);  // reversed ends: the same span
+}
+
 }  // namespace
 }  // namespace engine::test
