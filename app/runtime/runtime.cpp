@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/runtime/modules.h"
+#include "platform/core/camera.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/data/build_files.h"
 
@@ -179,6 +180,12 @@ bool Runtime::click(const std::string& name, std::string& error) {
   auto point = modules::screenPointOf(*target);
   if (!point) {
     error = "object \"" + target->path() + "\" has no place on screen (no camera?)";
+    return false;
+  }
+  // A player cannot tap what lies off the screen.
+  if (point->x < 0 || point->x > kScreenWidth || point->y < 0 || point->y > kScreenHeight) {
+    error = "object \"" + target->path() + "\" is off the screen, at " +
+            std::to_string(point->x) + " " + std::to_string(point->y);
     return false;
   }
   tap(*point);

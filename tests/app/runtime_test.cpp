@@ -47,6 +47,7 @@ class RuntimeTest : public ::testing::Test {
       {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
       {"name": "Logic", "components": [{"type": "Counter", "label": "Canvas/Count"}]},
       {"name": "Marker", "position": [1.5, -2, 0]},
+      {"name": "FarAway", "position": [100, 0, 0]},
       {"name": "Canvas", "components": [{"type": "UIRect", "stretch": true}], "children": [
         {"name": "Count", "components": [{"type": "UIRect", "position": [0, -400], "size": [300, 80]},
                                          {"type": "TextLabel", "text": "0"}]},
@@ -87,6 +88,9 @@ TEST_F(RuntimeTest, ClickTapsAControlAsAPlayerWould) {
   EXPECT_FALSE(rt.click("Nothing", error));
   EXPECT_NE(error.find("no active object named \"Nothing\""), std::string::npos);
   EXPECT_FALSE(rt.click("@Restart", error));
+  EXPECT_FALSE(rt.click("FarAway", error)) << "no player can tap what is off the screen";
+  EXPECT_NE(error.find("object \"FarAway\" is off the screen"), std::string::npos) << error;
+  EXPECT_TRUE(rt.click("Marker", error)) << error;
 }
 
 // Taps on two frames in a row are two presses: the first tap's release, due in the second
