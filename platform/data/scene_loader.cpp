@@ -119,9 +119,15 @@ class Builder final : public FieldContext {
     }
     if (j.contains("children")) {
       const Json& kids = j["children"];
-      if (!kids.is_array()) fail(path, "", "children", "must be an array");
-      else
+      if (!kids.is_array()) {
+        fail(path, "", "children", "must be an array");
+      } else if (depth_ >= kMaxDepth) {
+        fail(path, "", "children", "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+      } else {
+        ++depth_;
         for (const Json& kj : kids) build(kj, o, path);
+        --depth_;
+      }
     }
     // Activation last: an inactive object's components are still created, with the
     // object hidden from the start.
@@ -204,9 +210,12 @@ class Builder final : public FieldContext {
     const Json* json;
     std::string path;
   };
+  // Far beyond any real hierarchy; deeper data would exhaust the stack instead.
+  static constexpr int kMaxDepth = 1000;
   World& world_;
   std::shared_ptr<const SceneSource> src_;
   std::vector<std::string>* errors_;
+  int depth_ = 0;
   std::vector<Pending> pending_;
   std::vector<GameObject*> pendingInactive_;
   GameObject* templateRoot_ = nullptr;

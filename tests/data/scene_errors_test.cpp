@@ -116,6 +116,20 @@ TEST_F(AssetFolder, ValidateReportsBrokenBuildProfiles) {
   EXPECT_NE(errors[1].find("scenes/missing.json: asset \"scenes/missing.json\" does not exist"), std::string::npos);
 }
 
+TEST_F(AssetFolder, NestingBeyondAnyRealHierarchyIsAnErrorNotACrash) {
+  std::string open, close;
+  for (int i = 0; i < 100000; ++i) {
+    open += R"({"name": "A", "children": [)";
+    close += "]}";
+  }
+  write("scenes/s.json", R"({"objects": [)" + open + close + "]}");
+  JsonSceneLoader loader(registry_, root_);
+  auto errors = loader.check({"S", "scenes/s.json"});
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("field \"children\": objects nest deeper than 1000 levels"), std::string::npos)
+      << errors[0].substr(0, 200);
+}
+
 TEST_F(AssetFolder, BuildNamesCannotReachOutsideTheBuildsFolder) {
   EXPECT_THROW(readBuildProfile(root_, "../scenes/s"), DataError);
   EXPECT_THROW(readBuildProfile(root_, "nothing"), DataError);
