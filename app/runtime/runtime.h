@@ -72,9 +72,13 @@ class Runtime {
   SettingsStore& store() { return *store_; }
   AdService& ads() { return *ads_; }
 
-  // Every event so far; `onEvent` also sees each as it happens.
+  // Every event so far; `onEvent` is first handed those (a damaged store is reported while
+  // the runtime is built) and then sees each as it happens.
   const std::vector<RunEvent>& events() const { return events_; }
-  void onEvent(std::function<void(const RunEvent&)> f) { listener_ = std::move(f); }
+  void onEvent(std::function<void(const RunEvent&)> f) {
+    listener_ = std::move(f);
+    for (const RunEvent& e : events_) listener_(e);
+  }
   void clearEvents() { events_.clear(); }
   // Log lines (info) in order, for tests.
   std::vector<std::string> logLines() const;

@@ -119,6 +119,26 @@ TEST_F(RuntimeTest, TapsOnConsecutiveFramesAreEachAPress) {
   EXPECT_EQ(rt.world().input().pointerPosition(), (Vec2{100, 120}));
 }
 
+// A damaged store is reported while the runtime is built, before anyone listens: the
+// listener is handed what happened so far, so the headless output shows the warning.
+TEST_F(RuntimeTest, AListenerHearsWhatHappenedBeforeItCame) {
+  fs::create_directories(root_ / "data");
+  std::ofstream(root_ / "data/settings.db") << "not a database at all, but long enough to be read as one";
+  auto o = options();
+  o.store = nullptr;
+  o.dataDir = root_ / "data";
+  Runtime rt(o, {registerCounter});
+  std::vector<std::string> heard;
+  rt.onEvent([&](const RunEvent& e) { heard.push_back(e.kind + " " + e.text); });
+  ASSERT_EQ(heard.size(), 1u) << ::testing::PrintToString(heard);
+  EXPECT_NE(heard[0].find("error settings store"), std::string::npos) << heard[0];
+  EXPECT_NE(heard[0].find("damaged"), std::string::npos) << heard[0];
+  std::string error;
+  ASSERT_TRUE(rt.start(error)) << error;
+  EXPECT_EQ(heard.size(), 2u) << "and then each event once, as it happens";
+  EXPECT_EQ(heard.back(), "scene First 0");
+}
+
 TEST_F(RuntimeTest, EventsCarryTheFrameAndKind) {
   ads_.setCached("Default");
   Runtime rt(options(), {registerCounter});
