@@ -170,6 +170,9 @@ void World::keepAcrossLoads(GameObject* o) {
 }
 
 void World::detachAndRetire(GameObject* o) {
+  // Walks over the roots (a scene load, the world's teardown) may meet an object that a
+  // callback earlier in the walk already took down.
+  if (o->destroyed_ || o->retiring_) return;
   ++busy_;
   bool wasActive = o->activeInHierarchy();
   if (o->parent_) {

@@ -194,3 +194,62 @@ TEST(Routines, ARoutineMayStartOneThatRemovesItsCaller) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// A scene of nothing: loading it takes down every object not kept.
+struct EmptyLoader : SceneLoader {
+  struct Empty : PreparedScene {
+    void instantiate(World&) const override {}
+  };
+  std::unique_ptr<PreparedScene> prepare(const SceneEntry&, std::string&) override {
+    return std::make_unique<Empty>();
+  }
+};
+
+// Takes another root down with it, as a manager might take its spawned pieces.
+struct Partner : Component {
+  ObjectRef other;
+  int* destroys = nullptr;
+  void onDestroy() override {
+    ++*destroys;
+    if (GameObject* o = other.get()) world().destroyNow(o);
+  }
+};
+
+TEST(Destroy, ARootTakingAnotherDownDuringASceneLoadOrTeardownIsDestroyedOnce) {
+  for (bool teardown : {false, true}) {
+    int destroys = 0;
+    EmptyLoader loader;
+    {
+      World w;
+      w.setBuild(BuildProfile{"b", "B", {{"Next", "next.json"}}, "Next"}, &loader);
+      GameObject* a = w.createObject("A");
+      GameObject* b = w.createObject("B");
+      GameObject* c = w.createObject("C");
+      auto* pa = a->addComponent<Partner>();
+      pa->other = ObjectRef(b);
+      pa->destroys = &destroys;
+      b->addComponent<Partner>()->destroys = &destroys;
+      c->addComponent<Partner>()->destroys = &destroys;
+      if (!teardown) {
+        struct Loader : Component {
+          void onUpdate() override { world().loadScene("Next"); }
+        };
+        w.createObject("L")->addComponent<Loader>();
+        w.runFrame(1.0f / 60);
+        EXPECT_EQ(w.objectCount(), 0u);
+        EXPECT_EQ(destroys, 3);
+        // Every freed slot is handed out once.
+        GameObject* x = w.createObject("X");
+        GameObject* y = w.createObject("Y");
+        EXPECT_NE(x->handle().index, y->handle().index);
+      }
+    }
+    EXPECT_EQ(destroys, 3) << (teardown ? "world teardown" : "scene load");
+  }
+}
+
+}  // namespace
+}  // namespace engine::test
