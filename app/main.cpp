@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
   app.add_option("--scene", opt.scene, "Open this scene of the build instead of its first scene");
   app.add_flag("--headless", opt.headless,
                "Run without a window at a fixed 1/60 s frame; prints events to stdout, one a line:\n"
-               "FRAME<TAB>KIND<TAB>TEXT with KIND log (engine log lines), error, ad\n"
+               "FRAME<TAB>KIND<TAB>TEXT with KIND log (engine log lines, as logged), error (its\n"
+               "warnings and errors, and script commands that cannot be done), ad\n"
                "(cache LOCATION | cached? LOCATION yes|no | show LOCATION) and scene (NAME INDEX).\n"
                "Without --build it runs the hub. Without --frames or --seconds it ends 10 s in, or\n"
                "with a script 1 s after its last command");
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
   app.add_option("--at", opt.screenshotAt, "Seconds into the run for --screenshot (default 1)");
   app.add_flag("--fullscreen", opt.fullscreen, "Open the window full screen");
 
-  auto* validate = app.add_subcommand("validate", "Check every build profile and scene file; exit 0 when all are sound");
+  auto* validate = app.add_subcommand("validate", "Check every build profile and the scene files they list; exit 0 when all are sound");
   validate->add_option("--assets", assets, "The asset folder to check");
 
   try {
