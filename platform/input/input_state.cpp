@@ -32,7 +32,7 @@ void InputState::release(const std::string& name) {
 }
 
 void InputState::sample() {
-  down_ = up_ = false;
+  down_ = up_ = upBeforeDown_ = false;
   for (auto& [name, b] : buttons_) b.down = b.up = false;
   for (auto& e : queued_) {
     switch (e.kind) {
@@ -46,7 +46,11 @@ void InputState::sample() {
         position_ = e.position;
         break;
       case InputEvent::Kind::PointerUp:
-        if (held_) up_ = true;
+        if (held_) {
+          up_ = true;
+          upBeforeDown_ = !down_;
+          releasePosition_ = e.position;
+        }
         held_ = false;
         for (auto* b : kPointerButtons) release(b);
         break;
@@ -62,7 +66,7 @@ void InputState::sample() {
 }
 
 void InputState::swallowPointer() {
-  down_ = up_ = held_ = false;
+  down_ = up_ = held_ = upBeforeDown_ = false;
   for (auto* b : kPointerButtons) {
     auto& s = buttons_[b];
     s = ButtonState{};

@@ -26,6 +26,11 @@ class InputState {
   bool pointerDown() const { return down_; }  // went down this frame
   bool pointerHeld() const { return held_; }
   bool pointerUp() const { return up_; }      // went up this frame
+  // Where the pointer went up this frame (the position may since have moved on).
+  Vec2 releasePosition() const { return releasePosition_; }
+  // This frame's release ended an earlier press and a new press followed it (two taps on
+  // consecutive frames); false for a press and release within the frame.
+  bool releasedBeforePress() const { return upBeforeDown_; }
   Vec2 pointerPosition() const { return position_; }
   bool buttonDown(std::string_view name) const;  // pressed this frame
   bool button(std::string_view name) const;      // held
@@ -47,8 +52,9 @@ class InputState {
   void press(const std::string& name);
   void release(const std::string& name);
   std::vector<InputEvent> queued_;
-  bool down_ = false, held_ = false, up_ = false;
+  bool down_ = false, held_ = false, up_ = false, upBeforeDown_ = false;
   Vec2 position_{};
+  Vec2 releasePosition_{};
   std::map<std::string, ButtonState, std::less<>> buttons_;
 };
 

@@ -69,7 +69,8 @@ SdlInput::Action SdlInput::handle(const SDL_Event& e, InputState& in) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && (mouseHeld_ || finger_)) {
         mouseHeld_ = false;
         finger_.reset();
-        in.queue({InputEvent::Kind::PointerUp, {}, {}});
+        // Released off the screen: the press ends without clicking what lies under it.
+        in.queue({InputEvent::Kind::PointerUp, {-1, -1}, {}});
       }
       break;
     default:

@@ -47,6 +47,10 @@ GameObject* UiSystem::hitTest(const World& world, Vec2 p) {
 void UiSystem::afterInput(World& world) {
   const InputState& in = world.input();
   Vec2 p = in.pointerPosition();
+  // Two taps on consecutive frames: the first one's release ends its click before the
+  // second press begins.
+  bool releaseFirst = in.pointerUp() && in.releasedBeforePress();
+  if (releaseFirst) release(world);
   if (in.pointerDown()) {
     pressed_ = {};
     dragging_ = {};
@@ -76,11 +80,11 @@ void UiSystem::afterInput(World& world) {
       s->setValue(sliderValueAt(*s, p));
   }
   // A press and release in one frame (a scripted tap) is a whole click.
-  if (in.pointerUp()) release(world);
+  if (in.pointerUp() && !releaseFirst) release(world);
 }
 
 void UiSystem::release(World& world) {
-  Vec2 p = world.input().pointerPosition();
+  Vec2 p = world.input().releasePosition();
   if (Slider* s = dragging_.get()) {
     s->dragging_ = false;
     if (s->isActiveAndEnabled() && s->interactable) s->setValue(sliderValueAt(*s, p));

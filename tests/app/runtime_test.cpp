@@ -139,6 +139,18 @@ TEST_F(RuntimeTest, AListenerHearsWhatHappenedBeforeItCame) {
   EXPECT_EQ(heard.back(), "scene First 0");
 }
 
+TEST_F(RuntimeTest, ClicksOnConsecutiveFramesAreEachAClick) {
+  Runtime rt(options(), {registerCounter});
+  std::string error;
+  ASSERT_TRUE(rt.start(error));
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(rt.click("AddButton", error)) << error;
+    rt.frames(1);  // the next tap's press comes in the frame of this one's release
+  }
+  rt.frames(2);
+  EXPECT_EQ(rt.world().findObject("Count")->getComponent<TextLabel>()->text(), "3");
+}
+
 TEST_F(RuntimeTest, EventsCarryTheFrameAndKind) {
   ads_.setCached("Default");
   Runtime rt(options(), {registerCounter});
