@@ -2,21 +2,13 @@
 
 #include "app/hub/hub_menu.h"
 #include "app/runtime/modules.h"
-#include "game/arcade/pins/pins_components.h"
-#include "game/shared/shared_components.h"
-#include "game/stack/stack_components.h"
-#include "game/words/words_components.h"
 
 namespace engine {
 
 std::vector<Runtime::Registrar> allGames() {
-  return {
-      registerHubComponents,
-      registerSharedComponents,
-      registerStackComponents,
-      registerWordsComponents,
-      registerPinsComponents,
-  };
+  std::vector<Runtime::Registrar> all = {registerHubComponents};
+  for (auto& g : gameRegistrars()) all.push_back(g);
+  return all;
 }
 
 void registerEverything(ComponentRegistry& registry) {

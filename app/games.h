@@ -7,7 +7,10 @@
 
 namespace engine {
 
-// The registrars of every game's components.
+// The registrars of every game folder (generated from the folders that call
+// minigames_add_game; see cmake/minigames_game.cmake).
+std::vector<Runtime::Registrar> gameRegistrars();
+// The hub's registrar and every game folder's.
 std::vector<Runtime::Registrar> allGames();
 // Platform and game components together (for validation without a runtime).
 void registerEverything(ComponentRegistry& registry);

@@ -163,6 +163,16 @@ class ClassBuilder {
     c_.neededObjects.push_back({std::move(objectName), std::move(componentClass)});
     return *this;
   }
+  // A named scene reference (game/shared/scene_ref.h): anything that tells its object
+  // name and component class.
+  template <class Ref>
+    requires requires(const Ref& ref) {
+      ref.objectName();
+      ref.componentClass();
+    }
+  ClassBuilder& needsObject(const Ref& ref) {
+    return needsObject(std::string(ref.objectName()), std::string(ref.componentClass()));
+  }
   ClassBuilder& uniqueInScene() {
     c_.uniqueInScene = true;
     return *this;

@@ -10,8 +10,6 @@
 
 namespace game {
 
-class PinAdsManager;
-
 class PinManager : public engine::Component {
  public:
   int Count = 0;                 // restart ads asked for by this component
@@ -27,10 +25,6 @@ class PinManager : public engine::Component {
   void Restart();
   // Called by every pin that touches another pin, so twice for one collision.
   void EndGame();
-
- private:
-  // The scene's ad placement manager, or null (with an error logged) when the scene lacks it.
-  PinAdsManager* adsManager() const;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "game/arcade/pins/pin_manager.h"
 #include "game/arcade/pins/pins_names.h"
-#include "platform/core/game_object.h"
 #include "platform/core/world.h"
 
 namespace game {
@@ -30,12 +29,7 @@ void PinMovement::onTriggerEnter2D(const engine::Contact2D& contact) {
     gameObject().setParent(other, true);
   } else if (other->tag() == kPinTag) {
     world().log().info("Game Over");
-    engine::GameObject* gm = world().findObject(kGameManagerObject);
-    PinManager* manager = gm ? gm->getComponent<PinManager>() : nullptr;
-    if (manager)
-      manager->EndGame();
-    else
-      world().log().error("PinMovement: no active object \"GameManager\" with a PinManager");
+    if (PinManager* manager = kGameManager.find(*this)) manager->EndGame();
   }
 }
 

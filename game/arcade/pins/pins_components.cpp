@@ -1,7 +1,5 @@
 #include "game/arcade/pins/pins_components.h"
 
-#include <string>
-
 #include "game/arcade/pins/pin_manager.h"
 #include "game/arcade/pins/pin_movement.h"
 #include "game/arcade/pins/pin_spawner.h"
@@ -11,9 +9,6 @@
 
 void registerPinsComponents(engine::ComponentRegistry& r) {
   using namespace game;
-  const std::string gameManager(pins::kGameManagerObject);
-  const std::string adsManager(pins::kAdsManagerObject);
-
   r.add<PinManager>("PinManager")
       .field("Count", &PinManager::Count)
       .field("MainMenuUI", &PinManager::MainMenuUI)
@@ -22,7 +17,7 @@ void registerPinsComponents(engine::ComponentRegistry& r) {
       .field("GameOverUI", &PinManager::GameOverUI)
       .handler("StartGame", &PinManager::StartGame)
       .handler("Restart", &PinManager::Restart)
-      .needsObject(adsManager, "PinAdsManager");
+      .needsObject(pins::kAdsManager);
 
   r.add<PinSpawner>("PinSpawner")
       .field("pin", &PinSpawner::pin)
@@ -32,7 +27,7 @@ void registerPinsComponents(engine::ComponentRegistry& r) {
       .field("isMoving", &PinMovement::isMoving)
       .field("rb", &PinMovement::rb)
       .field("speed", &PinMovement::speed)
-      .needsObject(gameManager, "PinManager");
+      .needsObject(pins::kGameManager);
 
   r.add<Rotator>("Rotator").field("score", &Rotator::score).field("speed", &Rotator::speed);
 }

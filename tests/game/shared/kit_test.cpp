@@ -1,0 +1,192 @@
+// The game kit through the real engine: a manager built from the kit's pieces in a
+// small build of its own (kit_assets/), with the real ad placement manager, the ad test
+// double and scene loads at the end of the frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/runtime/runtime.h"
+#include "game/shared/ad_managers.h"
+#include "game/shared/game_shell.h"
+#include "game/shared/shared_components.h"
+#include "platform/ads/ad_test_double.h"
+#include "platform/data/build_files.h"
+#include "platform/data/registry.h"
+#include "platform/store/settings_store.h"
+
+namespace {
+
+using namespace game;
+
+inline constexpr SceneRef<PinAdsManager> kAds{"AdsManager", "PinAdsManager"};
+
+// A manager with the usual shell: frozen start, start, game over, first-press restart.
+struct KitManager : engine::Component {
+  float Count = 0;
+  engine::ObjectRef MainMenuUI, HUD, ControlsUI, GameOverUI;
+
+  void onStart() override { freezeTime(*this); }
+  void StartGame() { startGame(*this, {MainMenuUI}, {HUD, ControlsUI}); }
+  void GameOver() { endGame(*this, GameOverUI, kAds, &PinAdsManager::RewardedAdsPlay3); }
+  void Restart() { restartFirstPress(*this, "Shell", Count, kAds, &PinAdsManager::RewardedAdsPlay2, "-----"); }
+  void RestartActive() { reloadActiveScene(*this); }
+};
+
+void registerKit(engine::ComponentRegistry& r) {
+  r.add<KitManager>("KitManager")
+      .field("Count", &KitManager::Count)
+      .field("MainMenuUI", &KitManager::MainMenuUI)
+      .field("HUD", &KitManager::HUD)
+      .field("ControlsUI", &KitManager::ControlsUI)
+      .field("GameOverUI", &KitManager::GameOverUI)
+      .needsObject(kAds);
+}
+
+const std::string kAssets = std::string(MINIGAMES_SOURCE_DIR) + "/tests/game/shared/kit_assets";
+
+class Kit : public ::testing::Test {
+ protected:
+  Kit() : runtime_(options(), {registerSharedComponents, registerKit}) {
+    std::string error;
+    EXPECT_TRUE(runtime_.start(error)) << error;
+    runtime_.frames(1);
+  }
+
+  engine::World& world() { return runtime_.world(); }
+  // Runs `f` inside the next frame, where button handlers run.
+  void inFrame(std::function<void()> f) {
+    runtime_.post(std::move(f));
+    runtime_.frames(1);
+  }
+  float timeScale() { return world().time().timeScale(); }
+  KitManager& manager() { return *world().findObject("GameManager")->getComponent<KitManager>(); }
+  bool shown(const std::string& name) {
+    for (engine::GameObject* o : world().allObjects())
+      if (o->name() == name) return o->activeInHierarchy();
+    return false;
+  }
+  std::vector<std::string> events(const std::string& kind) {
+    std::vector<std::string> out;
+    for (auto& e : runtime_.events())
+      if (e.kind == kind) out.push_back(e.text);
+    return out;
+  }
+  long count(const std::string& kind, const std::string& text) {
+    auto v = events(kind);
+    return std::count(v.begin(), v.end(), text);
+  }
+
+  engine::AdTestDouble ads_;
+  engine::MemoryStore store_;
+  engine::Runtime runtime_;
+
+ private:
+  engine::RuntimeOptions options() {
+    engine::RuntimeOptions o;
+    o.assets = kAssets;
+    o.build = "kit";
+    o.store = &store_;
+    o.ads = &ads_;
+    return o;
+  }
+};
+
+TEST_F(Kit, OpensFrozenThenStartRunsTimeAndSwapsPanels) {
+  EXPECT_EQ(timeScale(), 0);
+  EXPECT_TRUE(shown("Menu"));
+  EXPECT_FALSE(shown("HUD"));
+  manager().StartGame();
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_FALSE(shown("Menu"));
+  EXPECT_TRUE(shown("HUD"));
+  EXPECT_TRUE(shown("Controls"));
+  EXPECT_FALSE(shown("GameOver"));
+}
+
+TEST_F(Kit, GameOverFreezesShowsItsPanelAndAsksItsAd) {
+  ads_.setCached("Default", true);
+  manager().StartGame();
+  runtime_.clearEvents();
+  manager().GameOver();
+  EXPECT_EQ(timeScale(), 0);
+  EXPECT_TRUE(shown("GameOver"));
+  EXPECT_EQ(events("ad"), (std::vector<std::string>{"cached? Default yes", "show Default"}));
+}
+
+TEST_F(Kit, RestartLoadsAfterTheFrameAndAsksTheAdOnTheFirstPressOnly) {
+  ads_.setCached("Level Complete", true);
+  ads_.setShowConsumes(false);
+  runtime_.clearEvents();
+  inFrame([&] {
+    manager().Restart();
+    manager().Restart();
+    EXPECT_EQ(manager().Count, 1);
+    EXPECT_TRUE(events("scene").empty()) << "the scene left is still the one pressed in";
+  });
+  EXPECT_EQ(events("scene"), (std::vector<std::string>{"Shell 0"}));
+  EXPECT_EQ(count("ad", "show Level Complete"), 1);
+  EXPECT_EQ(count("log", "-----"), 1);
+  EXPECT_EQ(manager().Count, 0) << "the reloaded scene's manager starts afresh";
+  inFrame([&] { manager().Restart(); });
+  EXPECT_EQ(count("ad", "show Level Complete"), 2);
+}
+
+TEST_F(Kit, ReloadActiveSceneReloadsTheSceneInPlayByItsIndex) {
+  inFrame([&] { world().loadScene("Other"); });
+  runtime_.clearEvents();
+  inFrame([&] { manager().RestartActive(); });
+  EXPECT_EQ(events("scene"), (std::vector<std::string>{"Other 1"}));
+}
+
+TEST_F(Kit, AMissingAdManagerIsOneErrorLineAndNoAd) {
+  world().findObject("AdsManager")->setActive(false);
+  runtime_.clearEvents();
+  manager().StartGame();
+  manager().GameOver();
+  EXPECT_EQ(timeScale(), 0);
+  EXPECT_TRUE(shown("GameOver"));
+  EXPECT_EQ(events("error"), (std::vector<std::string>{
+                                 "GameManager: no active object \"AdsManager\" with a PinAdsManager in this scene"}));
+  EXPECT_TRUE(events("ad").empty());
+}
+
+TEST_F(Kit, ALookUpFindsOnlyAnActiveObjectCarryingTheComponent) {
+  engine::GameObject* ads = world().findObject("AdsManager");
+  EXPECT_EQ(kAds.find(manager()), ads->getComponent<PinAdsManager>());
+  ads->setName("Elsewhere");
+  world().createObject("AdsManager");
+  runtime_.clearEvents();
+  EXPECT_EQ(kAds.find(manager()), nullptr) << "no PinAdsManager on it";
+  EXPECT_NE(SceneObjectRef("AdsManager").find(manager()), nullptr);
+  world().findObject("AdsManager")->setActive(false);
+  EXPECT_EQ(SceneObjectRef("AdsManager").find(manager()), nullptr);
+  EXPECT_EQ(events("error"), (std::vector<std::string>{
+                                 "GameManager: no active object \"AdsManager\" with a PinAdsManager in this scene",
+                                 "GameManager: no active object \"AdsManager\" in this scene"}));
+}
+
+TEST_F(Kit, UnsetPanelsAreSkippedAndShowPanelReportsThem) {
+  manager().HUD = {};
+  runtime_.clearEvents();
+  manager().StartGame();
+  EXPECT_TRUE(shown("Controls"));
+  EXPECT_FALSE(shown("HUD"));
+  EXPECT_TRUE(events("error").empty());
+  showPanel(manager(), "KitManager.HUD", manager().HUD, true);
+  EXPECT_EQ(events("error"), (std::vector<std::string>{"GameManager: KitManager.HUD is not set in the scene"}));
+}
+
+TEST(KitValidation, ADeclaredReferenceIsCheckedInEveryScene) {
+  engine::ComponentRegistry registry;
+  registerSharedComponents(registry);
+  registerKit(registry);
+  auto errors = engine::validateBuilds(registry, kAssets);
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "scenes/bare.json: object \"GameManager\", component \"KitManager\": looks up an object "
+                        "named \"AdsManager\", which the scene lacks"}));
+}
+
+}  // namespace
