@@ -24,7 +24,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/core/contacts.h"
 #include "platform/core/routine.h"
@@ -33,6 +37,23 @@ namespace engine {
 
 class GameObject;
 class World;
+class Component;
+
+// The per-frame hooks a class overrides, found at compile time: the frame calls a hook
+// only on components whose class has it, so the many components that do nothing per
+// frame (colliders, bodies, sprites) cost nothing per frame.
+enum ComponentHook : std::uint8_t {
+  kHookFixedUpdate = 1,
+  kHookUpdate = 2,
+  kHookLateUpdate = 4,
+  kAllHooks = 7,
+};
+template <class T>
+constexpr std::uint8_t hooksOf();
+
+// Makes a component that knows its hooks; how the world and the scene loader create them.
+template <class T, class... Args>
+std::unique_ptr<T> makeComponent(Args&&... args);
 
 class Component {
  public:
@@ -78,13 +99,37 @@ class Component {
  private:
   friend class GameObject;
   friend class World;
+  template <class T, class... Args>
+  friend std::unique_ptr<T> makeComponent(Args&&... args);
   GameObject* object_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   bool live_ = false;  // onEnable ran and onDisable has not since
-  std::size_t slot_ = 0;  // index in the world's component list
-  std::uint32_t routineCount_ = 0;
+  std::uint8_t hooks_ = kAllHooks;  // a component made some other way gets every hook
+  std::size_t slot_ = 0;            // index in the world's component list
+  std::size_t hookSlot_[3] = {0, 0, 0};  // index in each hook's list
+  // The routines this component runs, so stopping them never searches the world's.
+  std::vector<Routine::Handle> routines_;
 };
+
+template <class T>
+constexpr std::uint8_t hooksOf() {
+  static_assert(std::is_base_of_v<Component, T>);
+  using Hook = void (Component::*)();
+  std::uint8_t hooks = 0;
+  // Naming a hook through T finds Component's own unless a class on the way overrides it.
+  if (!std::is_same_v<decltype(&T::onFixedUpdate), Hook>) hooks |= kHookFixedUpdate;
+  if (!std::is_same_v<decltype(&T::onUpdate), Hook>) hooks |= kHookUpdate;
+  if (!std::is_same_v<decltype(&T::onLateUpdate), Hook>) hooks |= kHookLateUpdate;
+  return hooks;
+}
+
+template <class T, class... Args>
+std::unique_ptr<T> makeComponent(Args&&... args) {
+  auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  c->hooks_ = hooksOf<T>();
+  return c;
+}
 
 }  // namespace engine

@@ -6,8 +6,14 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t gLastStamp = 0;
+}
+
 GameObject::GameObject(World& world, ObjectHandle handle, std::string name)
-    : world_(&world), handle_(handle), name_(std::move(name)) {}
+    : world_(&world), handle_(handle), name_(std::move(name)) {
+  ownStamp_ = poseStamp_ = ++gLastStamp;
+}
 
 GameObject::~GameObject() = default;
 
@@ -52,9 +58,12 @@ void GameObject::propagateActive(bool wasActive) {
   --world_->busy_;
 }
 
-void GameObject::bumpStamp() {
-  ++transformStamp_;
-  for (GameObject* c : children_) c->bumpStamp();
+void GameObject::bumpStamp() { ownStamp_ = poseStamp_ = ++gLastStamp; }
+
+std::uint64_t GameObject::transformStamp() const {
+  std::uint64_t s = ownStamp_;
+  for (const GameObject* o = parent_; o; o = o->parent_) s = std::max(s, o->poseStamp_);
+  return s;
 }
 
 void GameObject::setLocalPosition(Vec3 p) {
@@ -105,7 +114,7 @@ void GameObject::setPoseFromPhysics(Vec3 worldPosition, Quat worldRotation) {
   localPosition_ = parent_ ? parent_->inverseTransformPoint(worldPosition) : worldPosition;
   localRotation_ = (parent_ ? parent_->rotation().inverse() * worldRotation : worldRotation).normalized();
   // Children follow their parent: they must be re-synced, this object need not be.
-  for (GameObject* c : children_) c->bumpStamp();
+  poseStamp_ = ++gLastStamp;
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorldPose) {

@@ -75,9 +75,10 @@ class GameObject {
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
 
-  // Bumped whenever code moves this object or an ancestor; physics uses it to tell
-  // whether a body must follow its transform before the next step.
-  std::uint64_t transformStamp() const { return transformStamp_; }
+  // Grows whenever code moves this object or an ancestor, or physics moves an ancestor;
+  // physics uses it to tell whether a body must follow its transform before the next
+  // step. Read up the parent chain, so moving an object never walks its subtree.
+  std::uint64_t transformStamp() const;
   // Writes a pose that physics computed, without bumping the stamp.
   void setPoseFromPhysics(Vec3 worldPosition, Quat worldRotation);
 
@@ -94,7 +95,7 @@ class GameObject {
   template <class T, class... Args>
   T* addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    auto c = makeComponent<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     attach(std::move(c), true);
     return raw;
@@ -144,7 +145,9 @@ class GameObject {
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
-  std::uint64_t transformStamp_ = 1;
+  // Values of one counter shared by all objects: the newest change up the chain wins.
+  std::uint64_t ownStamp_;   // code moved this object
+  std::uint64_t poseStamp_;  // this object's pose changed in any way (its children moved)
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -22,6 +23,7 @@ class Routine {
     double resumeAt = 0;     // scaled time at which the routine may go on
     bool waitFrame = false;  // resume on a later frame whatever the time
     long frame = 0;          // frame in which the wait began
+    std::size_t slot = 0;    // where the world keeps it, so it is found without a search
     Routine get_return_object() {
       return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
     }

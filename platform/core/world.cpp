@@ -211,6 +211,14 @@ void World::retireSubtree(GameObject* o, bool wasActive) {
       components_[c->slot_] = nullptr;
       ++nullComponents_;
     }
+    for (int k = 0; k < 3; ++k) {
+      HookList& list = hooks_[k];
+      std::size_t at = c->hookSlot_[k];
+      if (at < list.items.size() && list.items[at] == c) {
+        list.items[at] = nullptr;
+        ++list.nulls;
+      }
+    }
   }
   retireChildren();
   o->destroyed_ = true;
@@ -227,6 +235,11 @@ void World::retireSubtree(GameObject* o, bool wasActive) {
 void World::registerComponent(Component* c, bool create) {
   c->slot_ = components_.size();
   components_.push_back(c);
+  for (int k = 0; k < 3; ++k) {
+    if (!(c->hooks_ & (1 << k))) continue;
+    c->hookSlot_[k] = hooks_[k].items.size();
+    hooks_[k].items.push_back(c);
+  }
   unstarted_.push_back(c);
   if (create) runCreate(c);
 }
@@ -290,31 +303,35 @@ void World::addRoutine(Component* owner, Routine::Handle h) {
   }
   gRoutineClock = time_.timePrecise();
   gRoutineFrame = time_.frameCount();
-  routines_.push_back({owner, owner->gameObject().handle(), h});
-  ++owner->routineCount_;
+  h.promise().slot = routines_.size();
+  routines_.push_back({owner, h});
+  owner->routines_.push_back(h);
   resumeGuarded(h);
-  // The routine may have finished or been stopped while it ran.
-  for (auto& r : routines_) {
-    if (r.handle != h) continue;
-    if (h.done() || r.owner == nullptr) {
-      h.destroy();
-      if (r.owner) --r.owner->routineCount_;
-      r.handle = {};
-      r.owner = nullptr;
-    }
-    break;
+  settleRoutine(h);  // it may have finished or been stopped while it ran
+}
+
+void World::settleRoutine(Routine::Handle h) {
+  ActiveRoutine& r = routines_[h.promise().slot];
+  if (!h.done() && r.owner) return;
+  if (r.owner) {
+    auto& mine = r.owner->routines_;
+    if (auto it = std::find(mine.begin(), mine.end(), h); it != mine.end()) mine.erase(it);
   }
+  h.destroy();
+  r.handle = {};
+  r.owner = nullptr;
 }
 
 void World::stopRoutines(Component* owner) {
-  if (owner->routineCount_ == 0) return;
-  for (auto& r : routines_) {
-    if (r.owner != owner || !r.handle) continue;
-    --owner->routineCount_;
+  if (owner->routines_.empty()) return;
+  std::vector<Routine::Handle> mine;
+  mine.swap(owner->routines_);
+  for (Routine::Handle h : mine) {
+    ActiveRoutine& r = routines_[h.promise().slot];
     r.owner = nullptr;
     // A routine that stops its own component is destroyed once it has suspended.
-    if (!isRunning(r.handle)) {
-      r.handle.destroy();
+    if (!isRunning(h)) {
+      h.destroy();
       r.handle = {};
     }
   }
@@ -325,22 +342,20 @@ void World::resumeRoutines() {
   std::size_t n = routines_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Routine::Handle h = routines_[i].handle;
-    Component* owner = routines_[i].owner;
-    if (!h || !owner) continue;
+    if (!h || !routines_[i].owner) continue;
     auto& p = h.promise();
     if (p.waitFrame ? p.frame >= gRoutineFrame : gRoutineClock + kStepEpsilon < p.resumeAt) continue;
     resumeGuarded(h);
-    ActiveRoutine& r = routines_[i];  // the vector may have grown while it ran
-    if (h.done() || r.owner == nullptr) {
-      h.destroy();
-      if (r.owner) --r.owner->routineCount_;
-      r.handle = {};
-      r.owner = nullptr;
-    }
+    settleRoutine(h);
   }
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                 [](const ActiveRoutine& r) { return !r.handle; }),
-                  routines_.end());
+  // Squeeze out the routines gone, keeping start order.
+  std::size_t w = 0;
+  for (std::size_t i = 0; i < routines_.size(); ++i) {
+    if (!routines_[i].handle) continue;
+    routines_[i].handle.promise().slot = w;
+    routines_[w++] = routines_[i];
+  }
+  routines_.resize(w);
 }
 
 // ---------------------------------------------------------------- systems
@@ -471,7 +486,7 @@ void World::runFrame(float dt, bool draw) {
   while (accumulator_ + kStepEpsilon >= Time::kFixedStep) {
     accumulator_ -= Time::kFixedStep;
     time_.setInFixedStep(true);
-    forEachLive([](Component* c) { c->onFixedUpdate(); });
+    forEachLive(0, [](Component* c) { c->onFixedUpdate(); });
     for (auto& s : systems_) s->physicsStep(*this, Time::kFixedStep);
     time_.setInFixedStep(false);
   }
@@ -497,9 +512,9 @@ void World::runFrame(float dt, bool draw) {
   }
 
   // 5.–7.
-  forEachLive([](Component* c) { c->onUpdate(); });
+  forEachLive(1, [](Component* c) { c->onUpdate(); });
   resumeRoutines();
-  forEachLive([](Component* c) { c->onLateUpdate(); });
+  forEachLive(2, [](Component* c) { c->onLateUpdate(); });
 
   // 8.
   if (draw)
@@ -532,15 +547,29 @@ void World::endOfFrame() {
 }
 
 void World::compact() {
-  if (nullComponents_ < 64 || nullComponents_ * 4 < components_.size()) return;
-  std::size_t w = 0;
-  for (Component* c : components_) {
-    if (!c) continue;
-    c->slot_ = w;
-    components_[w++] = c;
+  auto worthIt = [](std::size_t nulls, std::size_t size) { return nulls >= 64 && nulls * 4 >= size; };
+  if (worthIt(nullComponents_, components_.size())) {
+    std::size_t w = 0;
+    for (Component* c : components_) {
+      if (!c) continue;
+      c->slot_ = w;
+      components_[w++] = c;
+    }
+    components_.resize(w);
+    nullComponents_ = 0;
   }
-  components_.resize(w);
-  nullComponents_ = 0;
+  for (int k = 0; k < 3; ++k) {
+    HookList& list = hooks_[k];
+    if (!worthIt(list.nulls, list.items.size())) continue;
+    std::size_t w = 0;
+    for (Component* c : list.items) {
+      if (!c) continue;
+      c->hookSlot_[k] = w;
+      list.items[w++] = c;
+    }
+    list.items.resize(w);
+    list.nulls = 0;
+  }
 }
 
 }  // namespace engine

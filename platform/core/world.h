@@ -178,9 +178,14 @@ class World {
     std::uint32_t generation = 1;
   };
   struct ActiveRoutine {
-    Component* owner;
-    ObjectHandle ownerObject;
+    Component* owner;  // null once stopped
     Routine::Handle handle;
+  };
+  // The components that override one per-frame hook, in creation order; null where one
+  // was destroyed (squeezed out with the component list).
+  struct HookList {
+    std::vector<Component*> items;
+    std::size_t nulls = 0;
   };
   struct DelayedDestroy {
     ObjectHandle object;
@@ -193,6 +198,8 @@ class World {
   void addRoutine(Component* owner, Routine::Handle h);
   void stopRoutines(Component* owner);
   void resumeRoutines();
+  // After a routine ran: a finished or stopped one is destroyed and let go.
+  void settleRoutine(Routine::Handle h);
   void detachAndRetire(GameObject* o);
   void retireSubtree(GameObject* o, bool wasActive);
   void endOfFrame();
@@ -200,13 +207,15 @@ class World {
   bool performSceneLoad();
   void setRoot(GameObject* o, bool isRoot);
   void compact();
-  // Components that came to life after this frame's start step wait for the next one:
-  // no step reaches a component before its onStart.
+  // Calls one hook on the live components that have it. Components that came to life
+  // after this frame's start step wait for the next one: no step reaches a component
+  // before its onStart.
   template <class F>
-  void forEachLive(F&& f) {
-    std::size_t n = components_.size();
+  void forEachLive(int hook, F&& f) {
+    const std::vector<Component*>& list = hooks_[hook].items;
+    std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
+      Component* c = list[i];
       if (c && c->live_ && c->started_) f(c);
     }
   }
@@ -216,6 +225,7 @@ class World {
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;  // every live component in creation order
   std::size_t nullComponents_ = 0;
+  HookList hooks_[3];  // fixed update, update, late update
   std::vector<Component*> unstarted_;
   std::vector<ActiveRoutine> routines_;
   std::vector<GameObject*> pendingDestroy_;

@@ -195,7 +195,7 @@ class ComponentRegistry {
     auto c = std::make_unique<ComponentClass>();
     c->name = name;
     c->type = typeid(T);
-    c->make = [] { return std::make_unique<T>(); };
+    c->make = []() -> std::unique_ptr<Component> { return makeComponent<T>(); };
     ComponentClass& ref = *c;
     byType_[typeid(T)] = &ref;
     classes_[std::move(name)] = std::move(c);

@@ -156,5 +156,34 @@ TEST(FrameOrder, InactiveObjectsGetNoSteps) {
   EXPECT_EQ(log, (std::vector<std::string>{"Kid.enable", "Kid.start", "Kid.fixed", "Kid.update", "Kid.late"}));
 }
 
+// The frame calls a hook only where a class has it: one inherited from a base class, one
+// of a component of a type the world cannot see, and the order among them, all hold.
+TEST(FrameOrder, HooksRunWhereverTheClassGotThem) {
+  std::vector<std::string> log;  // outlives the world, which reports into it
+  World world;
+  struct Quiet : Component {
+    void onStart() override { started = true; }
+    bool started = false;
+  };
+  struct Inherits : Probe {
+    using Probe::Probe;
+  };
+  struct OnlyLate : Component {
+    std::vector<std::string>* out;
+    void onLateUpdate() override { out->push_back("L.late"); }
+  };
+  auto* quiet = world.createObject("Q")->addComponent<Quiet>();
+  world.createObject("I")->addComponent<Inherits>(&log);
+  GameObject* unseen = world.createObject("U");
+  Component* u = unseen->addComponentDeferred(std::make_unique<Probe>(&log));
+  world.createBatch({u});
+  world.createObject("L")->addComponent<OnlyLate>()->out = &log;
+  log.clear();
+  world.runFrame(0.02f, false);
+  EXPECT_TRUE(quiet->started);
+  EXPECT_EQ(log, (std::vector<std::string>{"I.start", "U.start", "I.fixed", "U.fixed", "I.update",
+                                           "U.update", "I.late", "U.late", "L.late"}));
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/refs.h"
 #include "platform/core/world.h"
 #include "tests/core/probe.h"
@@ -44,6 +46,44 @@ TEST(Transform, MovingAParentBumpsChildStamps) {
   a->setPoseFromPhysics({2, 0, 0}, {});
   EXPECT_EQ(a->transformStamp(), before);
   expectNear(b->position(), {2, 0, 0});
+}
+
+// Stamps tell a moved object from an unmoved one however deep it sits and however it
+// was moved: by code, by physics (its children only), or by a change of parent.
+TEST(Transform, StampsFollowEveryWayAnObjectMoves) {
+  World w;
+  GameObject* a = w.createObject("A");
+  GameObject* b = w.createObject("B", a);
+  GameObject* c = w.createObject("C", b);
+  GameObject* other = w.createObject("Other");
+  auto stamps = [&] {
+    return std::vector<std::uint64_t>{a->transformStamp(), b->transformStamp(), c->transformStamp(),
+                                      other->transformStamp()};
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> move;
+    std::vector<bool> changed;  // a, b, c, other
+  };
+  std::vector<Case> cases = {
+      {"turn the root", [&] { a->rotateZ(10); }, {true, true, true, false}},
+      {"scale the middle", [&] { b->setLocalScale({2, 2, 2}); }, {false, true, true, false}},
+      {"physics moves the root", [&] { a->setPoseFromPhysics({1, 1, 0}, {}); },
+       {false, true, true, false}},
+      {"physics moves the leaf", [&] { c->setPoseFromPhysics({1, 1, 0}, {}); },
+       {false, false, false, false}},
+      {"re-parent the leaf", [&] { c->setParent(other); }, {false, false, true, false}},
+      {"move the new parent", [&] { other->setPosition({0, 3, 0}); }, {false, false, true, true}},
+      {"move the old parent", [&] { b->setPosition({0, 3, 0}); }, {false, true, false, false}},
+  };
+  for (const Case& k : cases) {
+    auto before = stamps();
+    k.move();
+    auto after = stamps();
+    for (std::size_t i = 0; i < before.size(); ++i)
+      EXPECT_EQ(after[i] != before[i], k.changed[i]) << k.what << ", object " << i;
+  }
+  expectNear(c->position(), {1, 4, 0});
 }
 
 TEST(Objects, LookUpFindsOnlyActiveObjects) {

@@ -87,5 +87,38 @@ TEST(Routines, RunSynchronouslyToTheFirstWait) {
   EXPECT_EQ(c->steps, 2);
 }
 
+// Routines of many components finish, stop and start in every order: each component
+// keeps exactly its own, whatever the world did with the others meanwhile.
+TEST(Routines, EachComponentStopsOnlyItsOwnAmongMany) {
+  World world;
+  std::vector<Ticker*> t;
+  for (int i = 0; i < 6; ++i) {
+    t.push_back(world.createObject("T" + std::to_string(i))->addComponent<Ticker>());
+    t.back()->wait = 0.5f + 0.25f * i;
+  }
+  struct Once : Component {
+    int done = 0;
+    Routine run(float s) {
+      co_await WaitSeconds{s};
+      ++done;
+    }
+  };
+  auto* once = world.createObject("Once")->addComponent<Once>();
+  for (int i = 0; i < 20; ++i) once->startRoutine(once->run(0.1f * (i % 5)));
+  runSeconds(world, 0.05f);
+  t[1]->stopAllRoutines();  // before the finished ones are squeezed out...
+  runSeconds(world, 0.6f);
+  t[3]->stopAllRoutines();  // ...and after
+  t[1]->startRoutine(t[1]->tick());
+  runSeconds(world, 2.0f);
+  EXPECT_EQ(once->done, 20);
+  std::vector<std::size_t> expected = {5, 2, 2, 0, 1, 1};  // fired in 2.65 s
+  for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i]->fired.size(), expected[i]) << i;
+  world.destroy(&t[4]->gameObject());
+  runSeconds(world, 2.0f);
+  EXPECT_EQ(t[4]->fired.size(), 1u);  // not a step more: its object is gone
+  EXPECT_EQ(t[5]->fired.size(), 2u);
+}
+
 }  // namespace
 }  // namespace engine::test
