@@ -1,5 +1,8 @@
 #include "app/hub/hub_menu.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/world.h"
 #include "platform/data/registry.h"
 #include "platform/render/button.h"
@@ -10,21 +13,43 @@ namespace engine {
 
 void HubMenu::onCreate() {
   if (!buttonTemplate || !list) return;
-  int row = 0;
-  for (const auto& b : world().availableBuilds()) {
-    if (b.name == world().build().name) continue;  // not the hub itself
+  std::vector<const World::BuildInfo*> games;
+  for (const auto& b : world().availableBuilds())
+    if (b.name != world().build().name) games.push_back(&b);  // not the hub itself
+  if (games.empty()) return;
+
+  // One column while the buttons fit the list's height; beyond that, as many columns
+  // as needed, side by side, so every game stays on the screen.
+  UIRect* area = list->getComponent<UIRect>();
+  float height = area ? area->screenRect().h : 0;
+  float width = area ? area->screenRect().w : 0;
+  int rows = spacing > 0 && height > 0 ? std::max(1, static_cast<int>(height / spacing)) : 1;
+  if (rows > static_cast<int>(games.size())) rows = static_cast<int>(games.size());
+  int columns = (static_cast<int>(games.size()) + rows - 1) / rows;
+
+  for (int i = 0; i < static_cast<int>(games.size()); ++i) {
+    const World::BuildInfo& b = *games[i];
     GameObject* button = world().spawn(buttonTemplate, {}, {}, list.get());
     button->setName(b.name);
-    if (auto* rect = button->getComponent<UIRect>()) rect->position.y += row * spacing;
     TextLabel* label = button->getComponent<TextLabel>();
     for (GameObject* c : button->children())
       if (!label) label = c->getComponent<TextLabel>();
+    if (auto* rect = button->getComponent<UIRect>()) {
+      rect->position.y += static_cast<float>(i % rows) * spacing;
+      if (columns > 1 && width > 0) {
+        float gap = std::max(0.0f, spacing - rect->size.y);
+        float w = (width - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+        float column = static_cast<float>(i / rows) - static_cast<float>(columns - 1) / 2;
+        rect->position.x += column * (w + gap);
+        if (label) label->fontSize *= 0.8f;  // narrower buttons; titles wrap within them
+        rect->size.x = w;
+      }
+    }
     if (label) label->setText(b.title);
     if (auto* click = button->getComponent<Button>()) {
       std::string name = b.name;
       click->addListener([this, name] { Open(name); });
     }
-    ++row;
   }
 }
 

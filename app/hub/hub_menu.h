@@ -1,5 +1,6 @@
-// The hub: a button for every game of the collection, by its title; a tap opens
-// that game's build.
+// The hub: a button for every build profile but its own, labelled with the profile's
+// title; a tap opens that build. Buttons run down the list and, when they no longer fit
+// its height, on into further columns.
 #pragma once
 
 #include "platform/core/component.h"
@@ -14,7 +15,7 @@ class HubMenu : public Component {
  public:
   TemplateRef buttonTemplate;  // a UI button with a TextLabel on it or on a child
   ObjectRef list;              // UI object the buttons are laid out in, top to bottom
-  float spacing = 110;         // pixels from one button to the next
+  float spacing = 110;         // pixels from one button's top to the next one's
 
   void onCreate() override;
   // Opens the named build after this frame.

@@ -113,7 +113,8 @@ bool Runtime::openBuild(const std::string& name, std::string& error) {
   // freeze the next (the time scale otherwise outlives scene loads).
   world_->time().setTimeScale(1);
   std::size_t seen = events_.size();
-  if (!world_->loadSceneNow(first)) {
+  // Objects one build kept across its loads are its own: they go with it.
+  if (!world_->loadSceneNow(first, true)) {
     error = "cannot load scene \"" + first + "\"";
     for (std::size_t i = seen; i < events_.size(); ++i)
       if (events_[i].kind == "error") error = events_[i].text;

@@ -404,7 +404,7 @@ void World::loadScene(int buildIndex) {
   if (!inFrame_) performSceneLoad();
 }
 
-bool World::loadSceneNow(std::string_view name) {
+bool World::loadSceneNow(std::string_view name, bool dropKept) {
   if (inFrame_) return false;
   auto index = build_.indexOf(name);
   if (!index) {
@@ -412,10 +412,10 @@ bool World::loadSceneNow(std::string_view name) {
     return false;
   }
   pendingLoad_ = *index;
-  return performSceneLoad();
+  return performSceneLoad(dropKept);
 }
 
-bool World::performSceneLoad() {
+bool World::performSceneLoad(bool dropKept) {
   int index = *pendingLoad_;
   pendingLoad_.reset();
   const SceneEntry& entry = build_.scenes[index];
@@ -434,7 +434,7 @@ bool World::performSceneLoad() {
   bool wasInFrame = inFrame_;
   inFrame_ = true;
   for (GameObject* r : std::vector<GameObject*>(roots_))
-    if (!r->kept_) detachAndRetire(r);
+    if (!r->kept_ || dropKept) detachAndRetire(r);
   purgeRetired();
   compact();
   activeIndex_ = index;

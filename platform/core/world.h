@@ -151,8 +151,10 @@ class World {
   void loadScene(std::string_view name);
   void loadScene(int buildIndex);
   // Loads at once, outside a frame (start-up and tests); false when the scene is not in
-  // the build or is refused (the error is logged).
-  bool loadSceneNow(std::string_view name);
+  // the build or is refused (the error is logged). With `dropKept` the objects kept
+  // across loads go too, before the new scene is created (another build opens: nothing
+  // of one game lives on in the next); a refused scene leaves them in place.
+  bool loadSceneNow(std::string_view name, bool dropKept = false);
   int activeSceneIndex() const { return activeIndex_; }
   const std::string& activeSceneName() const { return activeName_; }
   // Called after every scene load with the scene's name and index.
@@ -204,7 +206,7 @@ class World {
   void retireSubtree(GameObject* o, bool wasActive);
   void endOfFrame();
   void purgeRetired();
-  bool performSceneLoad();
+  bool performSceneLoad(bool dropKept = false);
   void setRoot(GameObject* o, bool isRoot);
   void compact();
   // Calls one hook on the live components that have it. Components that came to life
