@@ -26,6 +26,7 @@ void HubMenu::onCreate() {
   int rows = spacing > 0 && height > 0 ? std::max(1, static_cast<int>(height / spacing)) : 1;
   if (rows > static_cast<int>(games.size())) rows = static_cast<int>(games.size());
   int columns = (static_cast<int>(games.size()) + rows - 1) / rows;
+  rows = (static_cast<int>(games.size()) + columns - 1) / columns;  // columns evenly filled
 
   for (int i = 0; i < static_cast<int>(games.size()); ++i) {
     const World::BuildInfo& b = *games[i];
