@@ -1,29 +1,22 @@
 #include "game/stack/game_manager_stack.h"
 
 #include "game/shared/ad_managers.h"
-#include "platform/core/game_object.h"
-#include "platform/core/world.h"
+#include "game/shared/game_shell.h"
+#include "game/stack/stack_names.h"
 
 namespace game {
 
-void GameManagerStack::onStart() { world().time().setTimeScale(0); }
+using namespace stack;
 
-void GameManagerStack::Play() {
-  world().time().setTimeScale(1);
-  if (MainMenuUI) MainMenuUI->setActive(false);
-  if (Score) Score->setActive(true);
-}
+void GameManagerStack::onStart() { freezeTime(*this); }
+
+void GameManagerStack::Play() { startGame(*this, {MainMenuUI}, {Score}); }
 
 void GameManagerStack::Restart() {
-  world().loadScene("ver2");
+  reloadScene(*this, kPlayScene);
   // The load happens at the end of the frame, so this is the manager of the scene
   // being left.
-  engine::GameObject* adsObject = world().findObject("AdsManager");
-  AdsManagerStack* ads = adsObject ? adsObject->getComponent<AdsManagerStack>() : nullptr;
-  if (ads)
-    ads->RewardedAdsPlay();
-  else
-    world().log().error("GameManagerStack: no AdsManagerStack on an object named \"AdsManager\"");
+  askAd(*this, kAdsManager, &AdsManagerStack::RewardedAdsPlay);
 }
 
 }  // namespace game

@@ -2,50 +2,47 @@
 
 #include <string>
 
-#include "platform/core/game_object.h"
+#include "game/shared/panels.h"
+#include "game/stack/stack_names.h"
 #include "platform/core/world.h"
 
 namespace game {
 
-void MainMenu::show(engine::ObjectRef& panel, bool shown) {
-  if (panel) panel->setActive(shown);
-}
+using namespace stack;
 
 void MainMenu::onStart() {
   if (slider) slider->setValueWithoutNotify(world().listenerVolume());
 }
 
-void MainMenu::ToGame() { world().loadScene("ver2"); }
+void MainMenu::ToGame() { world().loadScene(kPlayScene); }
 
 void MainMenu::Exit() { world().quit(); }
 
 void MainMenu::Back() {
-  show(UI_About, false);
-  show(UI_HighScore, false);
-  show(UI_Setting, false);
-  show(UI_MainMenu, true);
+  hidePanels({UI_About, UI_HighScore, UI_Setting});
+  showPanels({UI_MainMenu});
 }
 
 void MainMenu::HighScore() {
-  if (scoreText) scoreText->setText(std::to_string(world().store().getInt("score")));
-  show(UI_MainMenu, false);
-  show(UI_HighScore, true);
+  if (scoreText) scoreText->setText(std::to_string(world().store().getInt(kScoreKey)));
+  hidePanels({UI_MainMenu});
+  showPanels({UI_HighScore});
 }
 
 void MainMenu::Setting() {
-  show(UI_MainMenu, false);
-  show(UI_Setting, true);
+  hidePanels({UI_MainMenu});
+  showPanels({UI_Setting});
 }
 
 void MainMenu::About() {
-  show(UI_MainMenu, false);
-  show(UI_About, true);
+  hidePanels({UI_MainMenu});
+  showPanels({UI_About});
 }
 
 void MainMenu::SettingAudio() {
   if (slider) world().setListenerVolume(slider->value());
 }
 
-void MainMenu::Reset() { world().store().setInt("score", 0); }
+void MainMenu::Reset() { world().store().setInt(kScoreKey, 0); }
 
 }  // namespace game

@@ -32,9 +32,6 @@ class MainMenu : public engine::Component {
   void About();
   void SettingAudio();
   void Reset();
-
- private:
-  static void show(engine::ObjectRef& panel, bool shown);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/stack/game_manager_stack.h"
 #include "game/stack/main_menu.h"
 #include "game/stack/remove_rubble.h"
+#include "game/stack/stack_names.h"
 #include "game/stack/the_stack_ver2.h"
 #include "platform/data/registry.h"
 
@@ -31,7 +32,7 @@ void registerStackComponents(engine::ComponentRegistry& registry) {
       .field("lastTilePosition", &TheStackver2::lastTilePosition)
       .field("audio", &TheStackver2::audio)
       .handler("OnButtonClick", &TheStackver2::OnButtonClick)
-      .needsObject("AdsManager", "AdsManagerStack");
+      .needsObject(stack::kAdsManager);
 
   registry.add<GameManagerStack>("GameManagerStack")
       .field("MainMenuUI", &GameManagerStack::MainMenuUI)
@@ -39,7 +40,7 @@ void registerStackComponents(engine::ComponentRegistry& registry) {
       .field("Score", &GameManagerStack::Score)
       .handler("Play", &GameManagerStack::Play)
       .handler("Restart", &GameManagerStack::Restart)
-      .needsObject("AdsManager", "AdsManagerStack");
+      .needsObject(stack::kAdsManager);
 
   registry.add<MainMenu>("MainMenu")
       .field("scoreText", &MainMenu::scoreText)

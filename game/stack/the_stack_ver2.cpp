@@ -7,6 +7,8 @@
 #include <string>
 
 #include "game/shared/ad_managers.h"
+#include "game/shared/game_shell.h"
+#include "game/stack/stack_names.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics3d/rigidbody3d.h"
@@ -15,6 +17,7 @@ namespace game {
 
 using engine::GameObject;
 using engine::Vec3;
+using namespace stack;
 
 void TheStackver2::onStart() {
   GameObject& root = gameObject();
@@ -98,26 +101,18 @@ void TheStackver2::SpawnTile() {
 
 void TheStackver2::EndGame() {
   engine::SettingsStore& store = world().store();
-  if (store.getInt("score") < scoreCount) store.setInt("score", scoreCount);
+  if (store.getInt(kScoreKey) < scoreCount) store.setInt(kScoreKey, scoreCount);
   world().log().info("Lose");
 
   gameOver = true;
-  if (EndPanel)
-    EndPanel->setActive(true);
-  else
-    world().log().error("TheStackver2: EndPanel is not set; no end panel to show");
+  showPanel(*this, "TheStackver2.EndPanel", EndPanel, true);
 
   // The tile that missed falls off the tower.
   if (GameObject* tile = movingTile(); tile && !tile->getComponent<engine::Rigidbody>())
     tile->addComponent<engine::Rigidbody>();
 
   // Last, so everything above has taken effect whatever the ad service does.
-  GameObject* adsObject = world().findObject("AdsManager");
-  AdsManagerStack* ads = adsObject ? adsObject->getComponent<AdsManagerStack>() : nullptr;
-  if (ads)
-    ads->RewardedAdsPlay1();
-  else
-    world().log().error("TheStackver2: no AdsManagerStack on an object named \"AdsManager\"");
+  askAd(*this, kAdsManager, &AdsManagerStack::RewardedAdsPlay1);
 }
 
 void TheStackver2::OnButtonClick(const std::string& sceneName) { world().loadScene(sceneName); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/shared/panels.h"
 #include "game/words/game_manager_x.h"
 #include "game/words/words_names.h"
 #include "platform/core/camera.h"
@@ -25,10 +26,7 @@ engine::ObjectRef& CreateWords::homeSlot(int tile) {
 }
 
 void CreateWords::onCreate() {
-  auto report = [this](const std::string& field) {
-    world().log().error(gameObject().path() + ": CreateWords." + field +
-                        " is not set in the scene");
-  };
+  auto report = [this](const std::string& field) { reportUnset(*this, "CreateWords." + field); };
   for (int k = 1; k <= kTileCount; ++k)
     if (!homeSlot(k)) report("Position" + std::to_string(k));
   if (!WordLength1) report("WordLength1");
@@ -96,7 +94,7 @@ void CreateWords::CheckLevel() {
 
 void CreateWords::levelComplete() {
   world().log().info("Level Complete!!!!!");
-  if (engine::GameObject* panel = LevelFinishUI.get()) panel->setActive(true);
+  showPanels({LevelFinishUI});
   TotalCount = 0;
   GameManagerX* m = manager();
   if (!m) return;
@@ -114,11 +112,6 @@ void CreateWords::levelComplete() {
   }
 }
 
-GameManagerX* CreateWords::manager() {
-  engine::GameObject* o = world().findObject(kManagerObject);
-  GameManagerX* m = o ? o->getComponent<GameManagerX>() : nullptr;
-  if (!m) world().log().error("no active object \"GameManagerPi\" with GameManagerX in the scene");
-  return m;
-}
+GameManagerX* CreateWords::manager() { return kManager.find(*this); }
 
 }  // namespace game::words

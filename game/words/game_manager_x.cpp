@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/shared/game_shell.h"
 #include "game/words/words_names.h"
 #include "platform/core/world.h"
 
@@ -14,17 +15,17 @@ void GameManagerX::onStart() {
   ads.cache(kAdCachedAlso);
 }
 
-void GameManagerX::Play() { setShown(MainMenuUI, false, "MainMenuUI"); }
+void GameManagerX::Play() { showPanel(*this, "GameManagerX.MainMenuUI", MainMenuUI, false); }
 
 void GameManagerX::Restart() {
   world().log().info("Restart");
-  world().loadScene(kSceneName);
+  reloadScene(*this, kSceneName);
 }
 
 void GameManagerX::NextLevel() {
   engine::SettingsStore& store = world().store();
   store.setInt(kLevelsKey, store.getInt(kLevelsKey) + 1);
-  setShown(LevelFinishUI, false, "LevelFinishUI");
+  showPanel(*this, "GameManagerX.LevelFinishUI", LevelFinishUI, false);
   // Moving on from level k asks through Ad k; the number is read afresh for each test.
   using Ad = void (GameManagerX::*)();
   static constexpr std::array<Ad, 6> kAds = {&GameManagerX::Ad1, &GameManagerX::Ad2,
@@ -35,32 +36,24 @@ void GameManagerX::NextLevel() {
 }
 
 void GameManagerX::IncorrectAnswerEnable() {
-  setShown(IncorrectAnswerUI, true, "IncorrectAnswerUI");
+  showPanel(*this, "GameManagerX.IncorrectAnswerUI", IncorrectAnswerUI, true);
 }
 
 void GameManagerX::IncorrectAnswerDisable() {
-  setShown(IncorrectAnswerUI, false, "IncorrectAnswerUI");
+  showPanel(*this, "GameManagerX.IncorrectAnswerUI", IncorrectAnswerUI, false);
 }
 
 void GameManagerX::ThankYou() {
-  setShown(ThankYouUI, true, "ThankYouUI");
+  showPanel(*this, "GameManagerX.ThankYouUI", ThankYouUI, true);
   // The next visit starts at the first level again.
   world().store().deleteKey(kLevelsKey);
-  setShown(LevelFinishUI, false, "LevelFinishUI");
+  showPanel(*this, "GameManagerX.LevelFinishUI", LevelFinishUI, false);
   Ad7();
 }
 
 void GameManagerX::showLevelCompleteAd() {
   engine::AdService& ads = world().ads();
   if (ads.hasCached(kAdLocation)) ads.show(kAdLocation);
-}
-
-void GameManagerX::setShown(const engine::ObjectRef& panel, bool shown, const char* field) {
-  if (engine::GameObject* o = panel.get()) {
-    o->setActive(shown);
-    return;
-  }
-  world().log().error(gameObject().path() + ": GameManagerX." + field + " is not set in the scene");
 }
 
 }  // namespace game::words

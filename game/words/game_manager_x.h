@@ -40,7 +40,6 @@ class GameManagerX : public engine::Component {
 
  private:
   void showLevelCompleteAd();
-  void setShown(const engine::ObjectRef& panel, bool shown, const char* field);
 };
 
 }  // namespace game::words

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/shared/panels.h"
 #include "game/words/words_names.h"
 #include "platform/core/world.h"
 
@@ -15,8 +16,7 @@ engine::ObjectRef& LevelManagerL::level(int number) {
 void LevelManagerL::onCreate() {
   for (int n = 1; n <= kLevelCount; ++n)
     if (!level(n))
-      world().log().error(gameObject().path() + ": LevelManagerL.L" + std::to_string(n) +
-                          " is not set in the scene");
+      reportUnset(*this, "LevelManagerL.L" + std::to_string(n));
 }
 
 void LevelManagerL::onUpdate() {

@@ -54,7 +54,7 @@ void addCreateWords(ComponentRegistry& r) {
       .field("LevelFinishUI", &CreateWords::LevelFinishUI)
       .field("Temp", &CreateWords::Temp)
       .handler("CheckLevel", &CreateWords::CheckLevel)
-      .needsObject(std::string(kManagerObject), "GameManagerX");
+      .needsObject(kManager);
 }
 
 void addGameManagerX(ComponentRegistry& r) {

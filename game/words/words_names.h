@@ -4,11 +4,15 @@
 
 #include <string_view>
 
+#include "game/shared/scene_ref.h"
+
 namespace game::words {
+
+class GameManagerX;
 
 // Levels completed (0 = the first level); missing reads as 0.
 inline constexpr std::string_view kLevelsKey = "Levels";
-inline constexpr std::string_view kManagerObject = "GameManagerPi";
+inline constexpr SceneRef<GameManagerX> kManager{"GameManagerPi", "GameManagerX"};
 inline constexpr std::string_view kCheckObject = "CheckLevelButton";
 inline constexpr std::string_view kSceneName = "Glyphquiz";
 // Every ask of the puzzle goes here; "Default" is only ever cached.
