@@ -4,6 +4,7 @@
 
 #include "game/shared/ad_managers.h"
 #include "game/shared/initialize_playmaker_ads.h"
+#include "game/shared/shatter.h"
 #include "platform/data/registry.h"
 
 namespace {
@@ -62,4 +63,9 @@ void registerSharedComponents(engine::ComponentRegistry& r) {
       .handler("PlayAds2", &VungleAdsPlay::PlayAds2)
       .handler("PlayRewardedAds", &VungleAdsPlay::PlayRewardedAds);
   r.add<InitializePlaymakerAds>("InitializePlaymakerAds");
+  r.add<Shatter>("Shatter")
+      .field("speed", &Shatter::speed)
+      .field("gravity", &Shatter::gravity)
+      .field("spin", &Shatter::spin)
+      .field("lifetime", &Shatter::lifetime);
 }

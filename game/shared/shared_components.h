@@ -1,4 +1,4 @@
-// Registers the ad placement managers and InitializePlaymakerAds with their handlers.
+// Registers the ad placement managers, InitializePlaymakerAds and the shared effects.
 #pragma once
 
 namespace engine {

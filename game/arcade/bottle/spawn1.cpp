@@ -1,0 +1,31 @@
+#include "game/arcade/bottle/spawn1.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+
+namespace game {
+
+void Spawn1::onStart() {
+  if (!Bottle) {
+    world().log().error("Spawn1 on \"" + gameObject().path() + "\": no Bottle template set");
+    return;
+  }
+  startRoutine(BottleSpawn());
+}
+
+engine::Routine Spawn1::BottleSpawn() {
+  co_await engine::WaitSeconds{RespawnTime};
+  count = 0;
+  SpawnBottle();
+}
+
+void Spawn1::SpawnBottle() {
+  if (count < 1) {
+    world().spawn(Bottle, gameObject().position());
+    count += 1;
+  }
+  // Each run waits once and hands over to a fresh run, so throwing lasts as long as we do.
+  startRoutine(BottleSpawn());
+}
+
+}  // namespace game
