@@ -4,6 +4,7 @@
 
 #include "game/shared/ad_managers.h"
 #include "game/shared/initialize_playmaker_ads.h"
+#include "game/shared/out_of_play.h"
 #include "game/shared/shatter.h"
 #include "platform/data/registry.h"
 
@@ -68,4 +69,5 @@ void registerSharedComponents(engine::ComponentRegistry& r) {
       .field("gravity", &Shatter::gravity)
       .field("spin", &Shatter::spin)
       .field("lifetime", &Shatter::lifetime);
+  r.add<OutOfPlayRemover>("OutOfPlayRemover").field("margin", &OutOfPlayRemover::margin);
 }

@@ -1,4 +1,5 @@
-// Registers the ad placement managers, InitializePlaymakerAds and the shared effects.
+// Registers the ad placement managers, InitializePlaymakerAds and the shared effects
+// (Shatter, OutOfPlayRemover).
 #pragma once
 
 namespace engine {

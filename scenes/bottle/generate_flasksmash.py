@@ -103,6 +103,7 @@ def bottle_template(index, glass):
             # Wider than the glass: a thumb on a spinning bottle should still smash it.
             {"type": "BoxCollider2D", "size": [0.8, 1.4]},
             {"type": "BottleMovement", "torque": 30, "smashEffect": f"Shards{index}"},
+            {"type": "OutOfPlayRemover", "margin": 1},
         ],
         "children": bottle_parts(glass, 2),
     }

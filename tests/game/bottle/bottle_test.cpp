@@ -219,6 +219,20 @@ TEST_F(BottleGame, SmashedBottleBurstsIntoPiecesThatClearAway) {
   EXPECT_EQ(run.find("Shards"), nullptr);
 }
 
+TEST_F(BottleGame, BottleKnockedOutOfTheViewIsRemovedAndCostsNoLife) {
+  start();
+  stopThrowing();
+  GameObject* bottle = nullptr;
+  run.runtime().post([&] { bottle = run.world().spawn(bottleTemplate, {0, 0, 0}); });
+  run.frames(2);
+  engine::ObjectRef ref(bottle);
+  bottle->getComponent<Rigidbody2D>()->setVelocity({25, 4});
+  run.seconds(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(lostCount(), 0);
+  EXPECT_EQ(lives(), (std::vector<bool>{true, true, true}));
+}
+
 TEST_F(BottleGame, LostBottlesHideTheIconsInOrderAndTheFourthEndsTheGameOnce) {
   run.ads().setCached("Default");
   start();
