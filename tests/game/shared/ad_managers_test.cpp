@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -272,9 +273,14 @@ TEST(AdManagers, EveryManagerOfTheFamilyIsCovered) {
   registerSharedComponents(registry);
   std::set<std::string> tested;
   for (const ManagerCase& c : managerCases()) tested.emplace(c.className);
-  tested.emplace("InitializePlaymakerAds");
-  std::vector<std::string> names = registry.names();
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), tested);
+  // The kit registers other shared components too; every ad placement manager among them
+  // must have its case above.
+  std::set<std::string> managers;
+  for (const std::string& name : registry.names()) {
+    std::unique_ptr<engine::Component> made = registry.find(name)->make();
+    if (dynamic_cast<game::AdPlacementManager*>(made.get())) managers.insert(name);
+  }
+  EXPECT_EQ(managers, tested);
 }
 
 TEST(AdManagers, InitializePlaymakerAdsHasNoFieldsNoHandlersAndDoesNothing) {
