@@ -1,6 +1,7 @@
 // Which Box2D body each collider shapes, and keeping bodies and transforms in step.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/physics2d/detail2d.h"
 #include "platform/physics2d/units2d.h"
@@ -81,7 +82,30 @@ Host* Physics2D::Impl::addBodyHost(Rigidbody2D& rb) {
   hosts.push_back(std::move(owned));
   topologyDirty = true;
   updateMass(*h);
+  if (rb.pushes_.any) keepPushesOf(rb);
   return h;
+}
+
+void Physics2D::Impl::keepPushesOf(Rigidbody2D& rb) {
+  if (std::find(pushed.begin(), pushed.end(), &rb) == pushed.end()) pushed.push_back(&rb);
+}
+
+void Physics2D::Impl::applyKeptPushes() {
+  auto cross2 = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+  for (Rigidbody2D* rb : pushed) {
+    Host* h = rb->host_;
+    if (!h) continue;
+    Rigidbody2D::PendingPushes k = std::exchange(rb->pushes_, {});
+    b2Body* b = h->body;
+    Vec2 c = physics2d_detail::fromB2(b->GetWorldCenter());
+    float torque = k.torque + k.forceMoment - cross2(c, k.forceAtPoints);
+    float turn = k.angularImpulse + k.impulseMoment - cross2(c, k.impulseAtPoints);
+    b->ApplyForceToCenter(physics2d_detail::toB2(k.force + k.forceAtPoints), true);
+    b->ApplyTorque(torque * kPhysicsPerWorldSq, true);
+    b->ApplyLinearImpulseToCenter(physics2d_detail::toB2(k.impulse + k.impulseAtPoints), true);
+    b->ApplyAngularImpulse(turn * kPhysicsPerWorldSq, true);
+  }
+  pushed.clear();
 }
 
 void Physics2D::Impl::removeHostRecord(Host* h) {
@@ -103,6 +127,7 @@ void Physics2D::Impl::removeBodyHost(Rigidbody2D& rb) {
   // sync; if their object is going away too they are removed before that.
   for (ColliderState* s : std::vector<ColliderState*>(h->colliders)) detach(*s);
   rb.host_ = nullptr;
+  pushed.erase(std::remove(pushed.begin(), pushed.end(), &rb), pushed.end());
   removeHostRecord(h);
   topologyDirty = true;
 }

@@ -78,6 +78,7 @@ struct Physics2D::Impl {
   std::vector<physics2d_detail::Host*> parented;         // scratch for writeBack
   std::vector<physics2d_detail::Host*> kinematic;        // scratch for the overlap tests
   std::vector<physics2d_detail::ContactEvent2D> events;  // scratch for delivery
+  std::vector<Rigidbody2D*> pushed;  // bodies with pushes kept for their first step
 
   // body_hosts2d.cpp
   physics2d_detail::Host* addBodyHost(Rigidbody2D& rb);
@@ -95,6 +96,10 @@ struct Physics2D::Impl {
   void releaseHostIfUnused(physics2d_detail::Host* h);
   void removeHostRecord(physics2d_detail::Host* h);
   void writePose(physics2d_detail::Host& h);
+  // The body has kept pushes: hand them over before the next step.
+  void keepPushesOf(Rigidbody2D& rb);
+  // Kept pushes to the bodies now in the simulation, whose shapes are complete.
+  void applyKeptPushes();
   // Wakes the sleeping dynamic bodies whose bounds meet the fixture's, so that contacts
   // with a shape that appeared or moved there are seen.
   void wakeSleepersUnder(const b2Fixture& f);

@@ -56,6 +56,7 @@ void Physics2D::physicsStep(World&, float seconds) {
   Impl& m = *impl_;
   if (seconds <= 0) return;
   m.syncTransforms();
+  if (!m.pushed.empty()) m.applyKeptPushes();
 
   // Queued moves become this step's velocity; the fastest body decides the split.
   float travel = 0, turn = 0;

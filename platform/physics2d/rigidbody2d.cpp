@@ -1,5 +1,6 @@
 #include "platform/physics2d/rigidbody2d.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/world.h"
@@ -11,6 +12,10 @@ namespace engine {
 using physics2d_detail::fromB2;
 using physics2d_detail::toB2;
 using namespace units2d;
+
+namespace {
+float cross2(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+}  // namespace
 
 Rigidbody2D::~Rigidbody2D() = default;
 
@@ -109,10 +114,23 @@ void Rigidbody2D::setRotation(float degrees) {
 }
 
 Vec2 Rigidbody2D::velocity() const {
-  return host_ ? fromB2(host_->body->GetLinearVelocity()) : pendingVelocity_;
+  Vec2 v = host_ ? fromB2(host_->body->GetLinearVelocity()) : pendingVelocity_;
+  // A kept impulse already counts, as it would have once applied; the mass setting alone
+  // decides its effect on the speed.
+  if (pushes_.any && bodyType_ == BodyType2D::Dynamic)
+    v += (pushes_.impulse + pushes_.impulseAtPoints) / std::max(mass_, 1e-6f);
+  return v;
 }
 
 void Rigidbody2D::setVelocity(Vec2 v) {
+  if (pushes_.any) {
+    // The linear part of a kept impulse at a point goes; its turn stays, taken about
+    // where the centre of mass is now.
+    PendingPushes& k = pushes_;
+    k.angularImpulse += k.impulseMoment - cross2(worldCenterOfMass(), k.impulseAtPoints);
+    k.impulse = k.impulseAtPoints = {};
+    k.impulseMoment = 0;
+  }
   if (!host_) {
     pendingVelocity_ = v;
     return;
@@ -125,6 +143,13 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+  if (pushes_.any) {
+    // Kept impulses at points keep only their push.
+    PendingPushes& k = pushes_;
+    k.impulse += k.impulseAtPoints;
+    k.impulseAtPoints = {};
+    k.impulseMoment = k.angularImpulse = 0;
+  }
   if (!host_) {
     pendingAngularVelocity_ = degreesPerSecond;
     return;
@@ -170,8 +195,24 @@ void Rigidbody2D::moveRotation(float degrees) {
   host_->turnTarget = degrees * kDegToRad;
 }
 
+void Rigidbody2D::keepPush(Vec2 force, const Vec2* point, ForceMode2D mode) {
+  PendingPushes& k = pushes_;
+  bool impulse = mode == ForceMode2D::Impulse;
+  if (point) {
+    (impulse ? k.impulseAtPoints : k.forceAtPoints) += force;
+    (impulse ? k.impulseMoment : k.forceMoment) += cross2(*point, force);
+  } else {
+    (impulse ? k.impulse : k.force) += force;
+  }
+  k.any = true;
+  if (host_) physics_->impl().keepPushesOf(*this);
+}
+
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
-  if (!host_) return;
+  if (!host_ || pushes_.any) {
+    keepPush(force, nullptr, mode);
+    return;
+  }
   b2Vec2 f = toB2(force);  // kg·u/s² scale with length
   if (mode == ForceMode2D::Impulse)
     host_->body->ApplyLinearImpulseToCenter(f, true);
@@ -180,7 +221,10 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
-  if (!host_) return;
+  if (!host_ || pushes_.any) {
+    keepPush(force, &worldPoint, mode);
+    return;
+  }
   b2Vec2 f = toB2(force);
   if (mode == ForceMode2D::Impulse)
     host_->body->ApplyLinearImpulse(f, toB2(worldPoint), true);
@@ -189,7 +233,12 @@ void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
 }
 
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
-  if (!host_) return;
+  if (!host_ || pushes_.any) {
+    (mode == ForceMode2D::Impulse ? pushes_.angularImpulse : pushes_.torque) += torque;
+    pushes_.any = true;
+    if (host_) physics_->impl().keepPushesOf(*this);
+    return;
+  }
   float t = torque * kPhysicsPerWorldSq;
   if (mode == ForceMode2D::Impulse)
     host_->body->ApplyAngularImpulse(t, true);

@@ -67,6 +67,11 @@ class Rigidbody2D : public Component {
   void wakeUp();
 
   // --- motion ---
+  // Forces, impulses and torques given before the body is in a simulation (in onCreate
+  // of a spawned object, or while its object is inactive) are kept and applied when it
+  // joins, once its colliders have given it its shape. A velocity set afterwards replaces
+  // what a kept impulse would have done, as it would on a body in the simulation.
+  //
   // Moves the body to this world position during the next physics step (it sweeps there,
   // so contacts on the way are seen); the body's own velocity is kept for later steps.
   // The last call before a step wins.
@@ -96,6 +101,18 @@ class Rigidbody2D : public Component {
   // Kept while the body is not in a simulation, handed over when it is.
   Vec2 pendingVelocity_{};
   float pendingAngularVelocity_ = 0;
+  // Pushes not yet handed to the simulation, world units. Pushes at a point keep their
+  // sum and their moment about the world origin, which gives the torque about the centre
+  // of mass once it is known: sum of (p - c) x F = moment - c x sum.
+  struct PendingPushes {
+    Vec2 force{}, impulse{};
+    Vec2 forceAtPoints{}, impulseAtPoints{};
+    float forceMoment = 0, impulseMoment = 0;
+    float torque = 0, angularImpulse = 0;
+    bool any = false;
+  };
+  PendingPushes pushes_;
+  void keepPush(Vec2 force, const Vec2* worldPoint, ForceMode2D mode);
   physics2d_detail::Host* host_ = nullptr;
   Physics2D* physics_ = nullptr;
 };

@@ -108,6 +108,7 @@ struct Physics3D::Impl {
   void rebuildTrigger(physics3d_detail::Collider3DState& s);
   void placeTrigger(physics3d_detail::Collider3DState& s);
   void applyBodySettings(physics3d_detail::Host3D& h);
+  void applyKeptPushes(Rigidbody& rb);
   void addToWorld(physics3d_detail::Host3D& h);
   void removeFromWorld(physics3d_detail::Host3D& h);
   void releaseHostIfUnused(physics3d_detail::Host3D* h);

@@ -2,6 +2,7 @@
 // keeping bodies and transforms in step.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/physics3d/detail3d.h"
 
@@ -235,6 +236,17 @@ void Physics3D::Impl::rebuildHostShape(Host3D& h) {
   }
   applyBodySettings(h);
   if (h.rigidbody || !h.colliders.empty()) addToWorld(h);
+}
+
+void Physics3D::Impl::applyKeptPushes(Rigidbody& rb) {
+  Rigidbody::KeptPushes k = std::exchange(rb.kept_, {});
+  if (!rb.host_ || rb.isKinematic_) return;
+  btRigidBody& b = *rb.host_->body;
+  b.activate(true);
+  b.applyCentralForce(toBt(k.force));
+  b.applyTorque(toBt(k.torque));
+  b.applyCentralImpulse(toBt(k.impulse));
+  b.applyTorqueImpulse(toBt(k.torqueImpulse));
 }
 
 void Physics3D::Impl::applyBodySettings(Host3D& h) {

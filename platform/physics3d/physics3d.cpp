@@ -50,6 +50,8 @@ void Physics3D::physicsStep(World&, float seconds) {
   m.syncTransforms();
   for (auto& owned : m.hosts) {
     Host3D& h = *owned;
+    // Pushes kept from before the body joined, now that its shape is complete.
+    if (h.rigidbody && h.rigidbody->kept_.any) m.applyKeptPushes(*h.rigidbody);
     if (!h.hasMove) continue;
     h.hasMove = false;
     btRigidBody& b = *h.body;

@@ -1,5 +1,7 @@
 #include "platform/physics3d/rigidbody3d.h"
 
+#include <algorithm>
+
 #include "platform/core/world.h"
 #include "platform/physics3d/detail3d.h"
 
@@ -70,10 +72,14 @@ void Rigidbody::setRotation(Quat q) {
 }
 
 Vec3 Rigidbody::velocity() const {
-  return host_ ? fromBt(host_->body->getLinearVelocity()) : pendingVelocity_;
+  Vec3 v = host_ ? fromBt(host_->body->getLinearVelocity()) : pendingVelocity_;
+  // A kept impulse already counts: the mass setting alone decides its effect on the speed.
+  if (kept_.any) v += kept_.impulse / std::max(mass_, 1e-6f);
+  return v;
 }
 
 void Rigidbody::setVelocity(Vec3 v) {
+  kept_.impulse = {};
   if (!host_) {
     pendingVelocity_ = v;
     return;
@@ -87,6 +93,7 @@ Vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(Vec3 w) {
+  kept_.torqueImpulse = {};
   if (!host_) {
     pendingAngularVelocity_ = w;
     return;
@@ -105,7 +112,12 @@ void Rigidbody::movePosition(Vec3 p) {
 }
 
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
-  if (!host_ || isKinematic_) return;
+  if (isKinematic_) return;
+  if (!host_ || kept_.any) {
+    (mode == ForceMode::Impulse ? kept_.impulse : kept_.force) += force;
+    kept_.any = true;
+    return;
+  }
   host_->body->activate(true);
   if (mode == ForceMode::Impulse)
     host_->body->applyCentralImpulse(toBt(force));
@@ -114,7 +126,12 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
 }
 
 void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
-  if (!host_ || isKinematic_) return;
+  if (isKinematic_) return;
+  if (!host_ || kept_.any) {
+    (mode == ForceMode::Impulse ? kept_.torqueImpulse : kept_.torque) += torque;
+    kept_.any = true;
+    return;
+  }
   host_->body->activate(true);
   if (mode == ForceMode::Impulse)
     host_->body->applyTorqueImpulse(toBt(torque));

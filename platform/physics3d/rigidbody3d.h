@@ -45,6 +45,9 @@ class Rigidbody : public Component {
   void setAngularVelocity(Vec3 degreesPerSecond);
   // Moves the body there during the next physics step.
   void movePosition(Vec3 p);
+  // Forces and torques given before the body is in the simulation (in onCreate of a
+  // spawned object, or while its object is inactive) are kept and applied in its first
+  // step; a velocity set afterwards replaces what a kept impulse would have done.
   void addForce(Vec3 force, ForceMode mode = ForceMode::Force);
   void addTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
   bool isSleeping() const;
@@ -64,6 +67,12 @@ class Rigidbody : public Component {
   float angularDrag_ = 0.05f;
   Vec3 pendingVelocity_{};
   Vec3 pendingAngularVelocity_{};
+  // Pushes not yet handed to the simulation.
+  struct KeptPushes {
+    Vec3 force{}, impulse{}, torque{}, torqueImpulse{};
+    bool any = false;
+  };
+  KeptPushes kept_;
   physics3d_detail::Host3D* host_ = nullptr;
   Physics3D* physics_ = nullptr;
 };

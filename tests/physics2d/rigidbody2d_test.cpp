@@ -326,6 +326,89 @@ TEST_F(Rigidbody2DTest, NothingMovesWhileTimeIsFrozen) {
   EXPECT_GT(rb->position().y, 0.15f);
 }
 
+struct KeptPushCase {
+  const char* name;
+  std::function<void(Rigidbody2D&)> push;  // while the body is not in the simulation
+  Vec2 velocity;                           // world units per second, after one step
+  float radiansPerSecond;
+  bool speedShowsAtOnce = true;  // an impulse's effect on the speed reads before the step
+};
+
+TEST_F(Rigidbody2DTest, PushesBeforeTheBodyJoinsAreAppliedWhenItJoins) {
+  // A 1 x 1 box of 2 kg: inertia 2 · (1 + 1) / 12 = 1/3 kg·u². The body joins when its
+  // object is shown; its collider (given after the push) still shapes the turn.
+  const KeptPushCase cases[] = {
+      {"impulse", [](Rigidbody2D& rb) { rb.addForce({10, 0}, ForceMode2D::Impulse); }, {5, 0}, 0},
+      {"force, over the first step", [](Rigidbody2D& rb) { rb.addForce({10, 0}); }, {0.1f, 0}, 0, false},
+      {"angular impulse", [](Rigidbody2D& rb) { rb.addTorque(1, ForceMode2D::Impulse); }, {}, 3},
+      {"torque, over the first step", [](Rigidbody2D& rb) { rb.addTorque(1); }, {}, 0.06f},
+      {"impulse at the right edge pushes and turns",
+       [](Rigidbody2D& rb) { rb.addForceAtPosition({0, 10}, {0.5f, 0}, ForceMode2D::Impulse); },
+       {0, 5},
+       15},
+      {"impulses add up",
+       [](Rigidbody2D& rb) {
+         rb.addForce({10, 0}, ForceMode2D::Impulse);
+         rb.addForce({0, -4}, ForceMode2D::Impulse);
+       },
+       {5, -2},
+       0},
+      {"a velocity set after an impulse replaces it",
+       [](Rigidbody2D& rb) {
+         rb.addForce({10, 0}, ForceMode2D::Impulse);
+         rb.setVelocity({1, 0});
+       },
+       {1, 0},
+       0},
+      {"an impulse after a set velocity adds to it",
+       [](Rigidbody2D& rb) {
+         rb.setVelocity({1, 0});
+         rb.addForce({10, 0}, ForceMode2D::Impulse);
+       },
+       {6, 0},
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* o = object("Body", {0, 0});
+    o->setActive(false);
+    Rigidbody2D* rb = body(o);
+    rb->setMass(2);
+    rb->setGravityScale(0);
+    rb->setAngularDrag(0);
+    c.push(*rb);
+    box(o);
+    if (c.speedShowsAtOnce) {
+      EXPECT_NEAR(rb->velocity().x, c.velocity.x, 1e-4f);
+      EXPECT_NEAR(rb->velocity().y, c.velocity.y, 1e-4f);
+    }
+    o->setActive(true);
+    step();
+    EXPECT_NEAR(rb->velocity().x, c.velocity.x, 1e-4f);
+    EXPECT_NEAR(rb->velocity().y, c.velocity.y, 1e-4f);
+    EXPECT_NEAR(rb->angularVelocity() * kDegToRad, c.radiansPerSecond, 1e-3f);
+    // Applied once: nothing more in later steps.
+    step(5);
+    EXPECT_NEAR(rb->velocity().x, c.velocity.x, 1e-4f);
+    EXPECT_NEAR(rb->angularVelocity() * kDegToRad, c.radiansPerSecond, 1e-3f);
+    world.destroyNow(o);
+  }
+}
+
+TEST_F(Rigidbody2DTest, PushesOnAHiddenBodyWaitUntilItIsShownAgain) {
+  Rigidbody2D* rb = floating(1);
+  rb->setVelocity({1, 0});
+  step();
+  rb->gameObject().setActive(false);
+  rb->addForce({0, 3}, ForceMode2D::Impulse);
+  step(3);
+  EXPECT_NEAR(rb->gameObject().position().y, 0, 1e-6f);
+  rb->gameObject().setActive(true);
+  step();
+  EXPECT_NEAR(rb->velocity().x, 1, 1e-4f);
+  EXPECT_NEAR(rb->velocity().y, 3, 1e-4f);
+}
+
 TEST_F(Rigidbody2DTest, SettingsBeforeThePhysicsExistsCarryOver) {
   World other;
   GameObject* o = other.createObject("Early");

@@ -9,10 +9,28 @@
 namespace engine::test {
 namespace {
 
+// Throws its own body in onCreate, before the body has joined the simulation.
+struct Thrower : Component {
+  Vec2 impulse{};
+  float spin = 0;  // angular impulse
+  void onCreate() override {
+    auto* rb = gameObject().getComponent<Rigidbody2D>();
+    rb->addForce(impulse, ForceMode2D::Impulse);
+    rb->addTorque(spin, ForceMode2D::Impulse);
+  }
+};
+
+// Holds what the scene names as a template.
+struct Spawner : Component {
+  TemplateRef prefab;
+};
+
 class Scene2DTest : public World2D {
  protected:
   Scene2DTest() {
     registerPhysics2DComponents(registry);
+    registry.add<Thrower>("Thrower").field("impulse", &Thrower::impulse).field("spin", &Thrower::spin);
+    registry.add<Spawner>("Spawner").field("prefab", &Spawner::prefab);
     root = std::filesystem::temp_directory_path() /
            ("physics2d_scene_" + std::to_string(::getpid()) + "_" +
             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
@@ -73,6 +91,25 @@ TEST_F(Scene2DTest, AnUnknownBodyTypeIsRefusedWithItsField) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("bodyType"), std::string::npos) << errors[0];
   EXPECT_NE(errors[0].find("Crate"), std::string::npos) << errors[0];
+}
+
+TEST_F(Scene2DTest, AnImpulseInOnCreateOfASpawnedCopyMovesIt) {
+  ASSERT_TRUE(load(R"({"scene": "S",
+    "objects": [{"name": "Spawner", "components": [{"type": "Spawner", "prefab": "Bottle"}]}],
+    "templates": {"Bottle": {"name": "Bottle", "components": [
+      {"type": "Rigidbody2D", "mass": 2, "gravityScale": 0, "angularDrag": 0},
+      {"type": "BoxCollider2D", "size": [1, 1]},
+      {"type": "Thrower", "impulse": [0, 12], "spin": 1}]}}})"));
+  auto* spawner = world.findObject("Spawner")->getComponent<Spawner>();
+  GameObject* bottle = world.spawn(spawner->prefab, {3, 0, 0});
+  ASSERT_NE(bottle, nullptr);
+  auto* rb = bottle->getComponent<Rigidbody2D>();
+  seconds(1);
+  // 12 / 2 kg = 6 u/s up; 1 / (1/3 kg·u²) = 3 rad/s counter-clockwise.
+  EXPECT_NEAR(rb->velocity().y, 6, 1e-3f);
+  EXPECT_NEAR(bottle->position().y, 6, 0.01f);
+  EXPECT_NEAR(bottle->position().x, 3, 1e-4f);
+  EXPECT_NEAR(rb->angularVelocity() * kDegToRad, 3, 1e-3f);
 }
 
 }  // namespace

@@ -265,6 +265,38 @@ TEST_F(Physics3DTest, SettingsShapeTheMotion) {
   EXPECT_NEAR((o->position() - at).length(), 0, 1e-4f);
 }
 
+TEST_F(Physics3DTest, PushesBeforeTheBodyJoinsAreAppliedInItsFirstStep) {
+  // A hidden object's body is not in the simulation; what is given to it then counts
+  // once it is shown, as a velocity set then does.
+  GameObject* o = cube("Thrown", {0, 0, 0});
+  o->setActive(false);
+  Rigidbody* rb = o->addComponent<Rigidbody>();
+  rb->setUseGravity(false);
+  rb->setMass(2);
+  rb->addForce({4, 0, 0}, ForceMode::Impulse);
+  rb->addForce({0, 100, 0});  // over the first step: dv = 100 · 0.02 / 2
+  rb->addTorque({0, 0, 1}, ForceMode::Impulse);
+  EXPECT_NEAR(rb->velocity().x, 2, 1e-4f);
+  o->setActive(true);
+  step();
+  EXPECT_NEAR(rb->velocity().x, 2, 1e-4f);
+  EXPECT_NEAR(rb->velocity().y, 1, 1e-3f);
+  EXPECT_GT(rb->angularVelocity().z, 1);
+  step(10);
+  EXPECT_NEAR(rb->velocity().y, 1, 1e-3f);  // applied once
+
+  GameObject* p = cube("Replaced", {5, 0, 0});
+  p->setActive(false);
+  Rigidbody* rp = p->addComponent<Rigidbody>();
+  rp->setUseGravity(false);
+  rp->addForce({4, 0, 0}, ForceMode::Impulse);
+  rp->setVelocity({0, 0, 1});
+  p->setActive(true);
+  step();
+  EXPECT_NEAR(rp->velocity().x, 0, 1e-4f);
+  EXPECT_NEAR(rp->velocity().z, 1, 1e-4f);
+}
+
 TEST_F(Physics3DTest, RegisteredClassesAreKnownByTheirSceneNames) {
   ComponentRegistry registry;
   registerPhysics3DComponents(registry);
