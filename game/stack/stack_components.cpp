@@ -32,6 +32,7 @@ void registerStackComponents(engine::ComponentRegistry& registry) {
       .field("lastTilePosition", &TheStackver2::lastTilePosition)
       .field("audio", &TheStackver2::audio)
       .handler("OnButtonClick", &TheStackver2::OnButtonClick)
+      .handlerLoadsScene("OnButtonClick")
       .needsObject(stack::kAdsManager);
 
   registry.add<GameManagerStack>("GameManagerStack")
@@ -40,7 +41,8 @@ void registerStackComponents(engine::ComponentRegistry& registry) {
       .field("Score", &GameManagerStack::Score)
       .handler("Play", &GameManagerStack::Play)
       .handler("Restart", &GameManagerStack::Restart)
-      .needsObject(stack::kAdsManager);
+      .needsObject(stack::kAdsManager)
+      .loadsScene(stack::kPlayScene);
 
   registry.add<MainMenu>("MainMenu")
       .field("scoreText", &MainMenu::scoreText)
@@ -56,7 +58,8 @@ void registerStackComponents(engine::ComponentRegistry& registry) {
       .handler("Setting", &MainMenu::Setting)
       .handler("About", &MainMenu::About)
       .handler("SettingAudio", &MainMenu::SettingAudio)
-      .handler("Reset", &MainMenu::Reset);
+      .handler("Reset", &MainMenu::Reset)
+      .loadsScene(stack::kPlayScene);
 
   registry.add<RemoveRubble>("RemoveRubble");
 }

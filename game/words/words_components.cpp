@@ -76,7 +76,8 @@ void addGameManagerX(ComponentRegistry& r) {
       .handler("Ad4", &GameManagerX::Ad4)
       .handler("Ad5", &GameManagerX::Ad5)
       .handler("Ad6", &GameManagerX::Ad6)
-      .handler("Ad7", &GameManagerX::Ad7);
+      .handler("Ad7", &GameManagerX::Ad7)
+      .loadsScene(kSceneName);
 }
 
 void addLevelManagerL(ComponentRegistry& r) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "platform/data/scene_loader.h"
@@ -69,12 +70,39 @@ std::vector<std::string> listBuilds(const fs::path& assetRoot) {
   return out;
 }
 
+namespace {
+// What one scene needs of the build it ships in: the scenes it loads by name and the
+// tags it tests, met by the build's scene list and by the tags its scenes carry.
+void checkBuildNeeds(const BuildProfile& b, const std::vector<const SceneSummary*>& scenes,
+                     std::vector<std::string>& errors) {
+  const std::string file = "builds/" + b.name + ".json";
+  std::set<std::string> tags;
+  bool allRead = true;
+  for (auto* s : scenes) {
+    tags.insert(s->tags.begin(), s->tags.end());
+    allRead &= s->complete;
+  }
+  for (auto* s : scenes)
+    for (auto& need : s->scenesLoaded)
+      if (!b.indexOf(need.name))
+        errors.push_back(file + ": " + need.where + ": loads the scene \"" + need.name +
+                         "\", which the build does not list");
+  // A scene that could not be read may carry the tags; its own fault is reported.
+  if (!allRead) return;
+  for (auto* s : scenes)
+    for (auto& need : s->tagsTested)
+      if (!tags.count(need.name))
+        errors.push_back(file + ": " + need.where + ": tests the tag \"" + need.name +
+                         "\", which no object in the build's scenes carries");
+}
+}  // namespace
+
 std::vector<std::string> validateBuilds(const ComponentRegistry& registry, const fs::path& assetRoot) {
   std::vector<std::string> errors;
   auto builds = listBuilds(assetRoot);
   if (builds.empty()) errors.push_back((assetRoot / "builds").string() + ": no build profiles");
   JsonSceneLoader loader(registry, assetRoot);
-  std::set<std::string> checked;
+  std::map<std::string, SceneSummary> checked;  // a scene shared by builds is read once
   for (auto& name : builds) {
     BuildProfile b;
     try {
@@ -83,10 +111,14 @@ std::vector<std::string> validateBuilds(const ComponentRegistry& registry, const
       errors.push_back(e.what());
       continue;
     }
+    std::vector<const SceneSummary*> scenes;
     for (auto& s : b.scenes) {
-      if (!checked.insert(s.name + "\n" + s.file).second) continue;
-      for (auto& e : loader.check(s)) errors.push_back(e);
+      auto [it, fresh] = checked.try_emplace(s.name + "\n" + s.file);
+      if (fresh)
+        for (auto& e : loader.check(s, &it->second)) errors.push_back(e);
+      scenes.push_back(&it->second);
     }
+    checkBuildNeeds(b, scenes, errors);
   }
   return errors;
 }

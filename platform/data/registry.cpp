@@ -5,10 +5,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <sstream>
 
 namespace engine {
 
 namespace detail {
+
+std::string numberText(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
 
 void typeError(const char* expected, const Json& got) {
   std::string shown = got.dump();
@@ -158,6 +165,8 @@ void FieldCodec<HandlerBinding>::read(const Json& j, HandlerBinding& out, FieldC
     throw DataError("component class \"" + b.componentClass + "\" has no handler \"" + b.handler + "\"");
   if (!ctx.registry().componentOf(*target, b.componentClass))
     throw DataError("object \"" + target->path() + "\" has no component \"" + b.componentClass + "\"");
+  for (auto& name : cls->sceneHandlers)
+    if (name == b.handler) ctx.loadsScene(b.argument);
   b.target = ObjectRef(target);
   b.componentType = cls->type;
   b.call = h->second;

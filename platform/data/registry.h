@@ -6,7 +6,12 @@
 //       .field("Count", &PinManager::Count)
 //       .field("GameOverUI", &PinManager::GameOverUI)   // ObjectRef: a path in the scene
 //       .handler("Restart", &PinManager::Restart)
-//       .needsObject("AdsManager", "PinAdsManager");    // checked by validation
+//       .needsObject("AdsManager", "PinAdsManager")     // checked by validation
+//       .loadsScene("Dartwheel")                        // the build must list it
+//       .testsTag("Pin");                               // some object must carry it
+//   registry.add<PlateSpawner>("PlateSpawner")
+//       .field("WaitTime", &PlateSpawner::WaitTime, mustBePositive)
+//       .field("Enemy", &Spawner::Enemy, mustNotBeEmpty);
 //
 // A field's C++ type decides how its JSON value is read (FieldCodec below); a new
 // type is supported by specialising FieldCodec.
@@ -20,6 +25,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -32,6 +38,11 @@
 namespace engine {
 
 using Json = nlohmann::json;
+
+namespace detail {
+// A number as a message shows it: 0, 1.5, -2, nan.
+std::string numberText(double v);
+}  // namespace detail
 
 // A fault in scene data; the loader adds file, object, component and field.
 class DataError : public std::runtime_error {
@@ -60,10 +71,20 @@ class FieldContext {
   virtual AssetPath asset(std::string_view relative) = 0;
   virtual const ComponentRegistry& registry() const = 0;
   virtual World& world() = 0;
+  // A scene name that the field's value loads; checked against the build by validation.
+  virtual void loadsScene(std::string_view) {}
 };
 
 template <class T, class Enable = void>
-struct FieldCodec;  // specialise: static void read(const Json&, T& out, FieldContext&)
+struct FieldCodec;
+
+// Rules a field's value must keep, checked on every component a scene file builds
+// (a value left at its default in code included), so the fault is named before the
+// scene runs.
+struct MustBePositive {};  // intervals and waits: zero or less would repeat every frame
+struct MustNotBeEmpty {};  // lists picked from, such as templates spawned at random
+inline constexpr MustBePositive mustBePositive{};
+inline constexpr MustNotBeEmpty mustNotBeEmpty{};  // specialise: static void read(const Json&, T& out, FieldContext&)
 
 // A button or slider binding: a handler of a component on an object, by name.
 struct HandlerBinding {
@@ -94,6 +115,14 @@ struct ComponentClass {
   };
   std::vector<Needed> neededObjects;  // looked up by name at run time
   bool uniqueInScene = false;         // looked up as the scene's only component of its class
+  std::vector<std::string> loadedScenes;  // loaded by name: the build must list each
+  std::vector<std::string> testedTags;    // compared with: some object of the build must carry each
+  std::vector<std::string> sceneHandlers;  // handlers that load the scene their argument names
+  struct FieldRule {
+    std::string field;
+    std::function<std::string(const Component&)> fault;  // empty when the value keeps the rule
+  };
+  std::vector<FieldRule> fieldRules;
 
   const FieldReader* field(std::string_view n) const {
     for (auto& [k, r] : fields)
@@ -113,6 +142,23 @@ class ClassBuilder {
       FieldCodec<F>::read(j, static_cast<T&>(comp).*member, ctx);
     });
     return *this;
+  }
+  template <class F>
+  ClassBuilder& field(std::string name, F T::*member, MustBePositive) {
+    static_assert(std::is_arithmetic_v<F>, "only a number can be positive");
+    c_.fieldRules.push_back({name, [member](const Component& comp) -> std::string {
+                               F v = static_cast<const T&>(comp).*member;
+                               return v > 0 ? std::string() : "must be positive, got " + detail::numberText(v);
+                             }});
+    return field(std::move(name), member);
+  }
+  template <class F>
+  ClassBuilder& field(std::string name, std::vector<F> T::*member, MustNotBeEmpty) {
+    c_.fieldRules.push_back({name, [member](const Component& comp) -> std::string {
+                               return (static_cast<const T&>(comp).*member).empty() ? "must not be empty"
+                                                                                   : std::string();
+                             }});
+    return field(std::move(name), member);
   }
   // A field whose JSON value is read by custom code.
   ClassBuilder& field(std::string name, std::function<void(T&, const Json&, FieldContext&)> reader) {
@@ -172,6 +218,23 @@ class ClassBuilder {
     }
   ClassBuilder& needsObject(const Ref& ref) {
     return needsObject(std::string(ref.objectName()), std::string(ref.componentClass()));
+  }
+  // A scene this class loads by name; validation reports a build that lacks it.
+  ClassBuilder& loadsScene(std::string_view sceneName) {
+    c_.loadedScenes.emplace_back(sceneName);
+    return *this;
+  }
+  // A handler whose string argument is the name of a scene it loads; validation reports
+  // a binding whose argument names no scene of the build.
+  ClassBuilder& handlerLoadsScene(std::string_view handlerName) {
+    c_.sceneHandlers.emplace_back(handlerName);
+    return *this;
+  }
+  // A tag this class tells other objects apart by; validation reports a build in which
+  // no object carries it, as the test could then never pass.
+  ClassBuilder& testsTag(std::string_view tag) {
+    c_.testedTags.emplace_back(tag);
+    return *this;
   }
   ClassBuilder& uniqueInScene() {
     c_.uniqueInScene = true;

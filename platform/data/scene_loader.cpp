@@ -64,6 +64,13 @@ class Builder final : public FieldContext {
   }
   const ComponentRegistry& registry() const override { return *src_->registry; }
   World& world() override { return world_; }
+  void loadsScene(std::string_view name) override {
+    if (summary_ && current_)
+      summary_->scenesLoaded.push_back(
+          {where(current_->path, current_->cls->name, *currentField_), std::string(name)});
+  }
+  // Scene names met in bound handlers are noted here while fields are read.
+  void summarise(SceneSummary* summary) { summary_ = summary; }
 
   // Creates the object tree; components are attached without onCreate.
   GameObject* build(const Json& j, GameObject* parent, const std::string& where) {
@@ -141,6 +148,7 @@ class Builder final : public FieldContext {
   // Sets every field; references see every object of the batch.
   void applyFields(GameObject* templateRoot) {
     templateRoot_ = templateRoot;
+    std::set<std::string> unread;  // fields of the component at hand that failed to read
     for (auto& p : pending_) {
       const ComponentClass* cls = p.cls;
       for (auto& [k, v] : p.json->items()) {
@@ -155,14 +163,25 @@ class Builder final : public FieldContext {
           fail(p.path, cls->name, k, "unknown field");
           continue;
         }
+        current_ = &p;
+        currentField_ = &k;
         try {
           (*reader)(*p.component, v, *this);
         } catch (const DataError& e) {
           fail(p.path, cls->name, k, e.what());
+          unread.insert(k);
         } catch (const Json::exception& e) {
           fail(p.path, cls->name, k, e.what());
+          unread.insert(k);
         }
+        current_ = nullptr;
       }
+      for (auto& rule : cls->fieldRules) {
+        if (unread.count(rule.field)) continue;  // already reported
+        std::string fault = rule.fault(*p.component);
+        if (!fault.empty()) fail(p.path, cls->name, rule.field, fault);
+      }
+      unread.clear();
     }
     for (GameObject* o : pendingInactive_) o->setActive(false);
     pendingInactive_.clear();
@@ -175,13 +194,17 @@ class Builder final : public FieldContext {
     return b;
   }
 
-  void fail(const std::string& objectPath, const std::string& component, const std::string& field,
-            const std::string& message) {
+  std::string where(const std::string& objectPath, const std::string& component, const std::string& field) const {
     std::string line = src_->file;
     if (!objectPath.empty()) line += ": object \"" + objectPath + "\"";
     if (!component.empty()) line += ", component \"" + component + "\"";
     if (!field.empty()) line += ", field \"" + field + "\"";
-    line += ": " + message;
+    return line;
+  }
+
+  void fail(const std::string& objectPath, const std::string& component, const std::string& field,
+            const std::string& message) {
+    std::string line = where(objectPath, component, field) + ": " + message;
     if (errors_) errors_->push_back(line);
     else world_.log().error(line);
   }
@@ -219,6 +242,9 @@ class Builder final : public FieldContext {
   std::vector<Pending> pending_;
   std::vector<GameObject*> pendingInactive_;
   GameObject* templateRoot_ = nullptr;
+  SceneSummary* summary_ = nullptr;
+  const Pending* current_ = nullptr;
+  const std::string* currentField_ = nullptr;
 };
 
 class JsonTemplate final : public ObjectTemplate {
@@ -232,8 +258,9 @@ class JsonTemplate final : public ObjectTemplate {
   }
 
   GameObject* build(World& world, Vec3 position, Quat rotation, GameObject* parent,
-                    std::vector<std::string>* errors, bool create) const {
+                    std::vector<std::string>* errors, bool create, SceneSummary* summary = nullptr) const {
     Builder b(world, src_, errors);
+    b.summarise(summary);
     GameObject* root = b.build(*json_, parent, name_);
     if (!root) return nullptr;
     root->setPosition(position);
@@ -272,9 +299,28 @@ class JsonPreparedScene final : public PreparedScene {
   std::shared_ptr<const SceneSource> src_;
 };
 
+// Tags carried, and the scenes and tags that each class on the scene's objects and
+// templates asks for (named once per class, at the first object carrying it).
+void summariseNeeds(const ComponentRegistry& registry, const World& scratch, const std::string& file,
+                    SceneSummary& summary) {
+  std::set<const ComponentClass*> seen;
+  for (GameObject* o : scratch.allObjects()) {
+    if (!o->tag().empty()) summary.tags.insert(o->tag());
+    for (auto& c : o->components()) {
+      const ComponentClass* cls = c ? registry.classOf(*c) : nullptr;
+      if (!cls || !seen.insert(cls).second) continue;
+      std::string where = file + ": object \"" + o->path() + "\", component \"" + cls->name + "\"";
+      for (auto& scene : cls->loadedScenes) summary.scenesLoaded.push_back({where, scene});
+      for (auto& tag : cls->testedTags) summary.tagsTested.push_back({where, tag});
+    }
+  }
+  summary.complete = true;
+}
+
 // Reads and checks; fills errors. Returns the source when it is sound.
 std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry, const fs::path& assetRoot,
-                                             const SceneEntry& entry, std::vector<std::string>& errors) {
+                                             const SceneEntry& entry, std::vector<std::string>& errors,
+                                             SceneSummary* summary = nullptr) {
   auto src = std::make_shared<SceneSource>();
   src->file = entry.file;
   src->assetRoot = assetRoot;
@@ -321,6 +367,7 @@ std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry, 
   World scratch;
   scratch.log().addSink([](LogLevel, std::string_view) {});
   Builder b(scratch, src, &errors);
+  b.summarise(summary);
   for (const Json& o : doc["objects"]) b.build(o, nullptr, "");
   b.applyFields(nullptr);
   b.takeBatch();
@@ -329,8 +376,9 @@ std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry, 
   if (doc.contains("templates"))
     for (auto& [name, tj] : doc["templates"].items()) {
       JsonTemplate t(src, name, &tj);
-      t.build(scratch, {}, {}, nullptr, &errors, false);
+      t.build(scratch, {}, {}, nullptr, &errors, false, summary);
     }
+  if (summary) summariseNeeds(registry, scratch, entry.file, *summary);
 
   // Names and classes that the code looks up at run time.
   std::map<std::string, int> nameCount;
@@ -394,9 +442,9 @@ std::unique_ptr<PreparedScene> JsonSceneLoader::prepare(const SceneEntry& scene,
   return std::make_unique<JsonPreparedScene>(src);
 }
 
-std::vector<std::string> JsonSceneLoader::check(const SceneEntry& scene) {
+std::vector<std::string> JsonSceneLoader::check(const SceneEntry& scene, SceneSummary* summary) {
   std::vector<std::string> errors;
-  readScene(registry_, assetRoot_, scene, errors);
+  readScene(registry_, assetRoot_, scene, errors, summary);
   return errors;
 }
 

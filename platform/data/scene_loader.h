@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,27 @@
 
 namespace engine {
 
+// What a scene file asks of the build it ships in, and what it offers the build's
+// other scenes; validation checks one against the other across the whole build.
+struct SceneSummary {
+  struct Need {
+    std::string where;  // "file: object \"path\", component \"Class\"" (and field)
+    std::string name;   // a scene name, or a tag
+  };
+  std::vector<Need> scenesLoaded;  // by name, by its components or bound handlers
+  std::vector<Need> tagsTested;
+  std::set<std::string> tags;      // carried by its objects and templates
+  bool complete = false;           // false when the file could not be read far enough
+};
+
 class JsonSceneLoader final : public SceneLoader {
  public:
   JsonSceneLoader(const ComponentRegistry& registry, std::filesystem::path assetRoot);
 
   std::unique_ptr<PreparedScene> prepare(const SceneEntry& scene, std::string& error) override;
-  // Reads and checks a scene file; every fault found, one line each.
-  std::vector<std::string> check(const SceneEntry& scene);
+  // Reads and checks a scene file; every fault found, one line each. `summary`, when
+  // given, is filled with what the scene needs of its build.
+  std::vector<std::string> check(const SceneEntry& scene, SceneSummary* summary = nullptr);
 
   const std::filesystem::path& assetRoot() const { return assetRoot_; }
   const ComponentRegistry& registry() const { return registry_; }

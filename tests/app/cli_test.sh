@@ -51,6 +51,22 @@ for flag in --dump-store --dump-scene "--frames 1" "--seconds 1"; do
   [ "$rc" = 2 ] && grep -q 'need --headless' "$tmp/err" || fail "$flag without --headless: exit $rc $(cat "$tmp/err")"
 done
 
+# The real pin game's scene in a build that does not list "Dartwheel", with the wheel's
+# tag changed: validation names the restart scene and the tag its components look up.
+rm -f "$tmp/assets/builds/"*.json
+mkdir -p "$tmp/assets/scenes/pins"
+sed -e 's/"scene": "Dartwheel"/"scene": "Arcade"/' -e 's/"tag": "Rotator"/"tag": "Wheel"/' \
+  "$src/../../scenes/pins/dartwheel.json" > "$tmp/assets/scenes/pins/arcade.json"
+cat > "$tmp/assets/builds/arcade.json" <<'JSON'
+{"name": "arcade", "scenes": [{"name": "Arcade", "file": "scenes/pins/arcade.json"}]}
+JSON
+rc=0; "$bin" validate --assets "$tmp/assets" 2> "$tmp/err" || rc=$?
+[ "$rc" = 1 ] || fail "validate of a pin build without Dartwheel exited $rc: $(cat "$tmp/err")"
+grep -qF 'builds/arcade.json: scenes/pins/arcade.json: object "GameManager", component "PinManager": loads the scene "Dartwheel", which the build does not list' "$tmp/err" \
+  || fail "missing restart scene not named: $(cat "$tmp/err")"
+grep -qF 'component "PinMovement": tests the tag "Rotator", which no object in the build'"'"'s scenes carries' "$tmp/err" \
+  || fail "missing tag not named: $(cat "$tmp/err")"
+
 # A build that is not there is a clear error and a non-zero exit.
 if "$bin" --build nothing --headless --frames 1 2> "$tmp/err" > /dev/null; then fail "a missing build ran"; fi
 grep -q 'builds/nothing.json: no such build profile' "$tmp/err" || fail "unclear missing-build error"

@@ -17,7 +17,8 @@ void registerPinsComponents(engine::ComponentRegistry& r) {
       .field("GameOverUI", &PinManager::GameOverUI)
       .handler("StartGame", &PinManager::StartGame)
       .handler("Restart", &PinManager::Restart)
-      .needsObject(pins::kAdsManager);
+      .needsObject(pins::kAdsManager)
+      .loadsScene(pins::kSceneName);
 
   r.add<PinSpawner>("PinSpawner")
       .field("pin", &PinSpawner::pin)
@@ -27,7 +28,12 @@ void registerPinsComponents(engine::ComponentRegistry& r) {
       .field("isMoving", &PinMovement::isMoving)
       .field("rb", &PinMovement::rb)
       .field("speed", &PinMovement::speed)
-      .needsObject(pins::kGameManager);
+      .needsObject(pins::kGameManager)
+      .testsTag(pins::kRotatorTag)
+      .testsTag(pins::kPinTag);
 
-  r.add<Rotator>("Rotator").field("score", &Rotator::score).field("speed", &Rotator::speed);
+  r.add<Rotator>("Rotator")
+      .field("score", &Rotator::score)
+      .field("speed", &Rotator::speed)
+      .testsTag(pins::kPinTag);
 }
