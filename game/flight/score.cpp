@@ -1,0 +1,28 @@
+#include "game/flight/score.h"
+
+#include <string>
+
+namespace game::flight {
+
+template <class V>
+void ScoreCounter<V>::onStart() {
+  startRoutine(ScoreUpdate());
+}
+
+template <class V>
+void ScoreCounter<V>::Next() {
+  x += TICK_POINTS;
+  if (Scores) Scores->setText(std::to_string(x));
+  startRoutine(ScoreUpdate());
+}
+
+template <class V>
+engine::Routine ScoreCounter<V>::ScoreUpdate() {
+  co_await engine::WaitSeconds{TICK};
+  Next();
+}
+
+template class ScoreCounter<FirstVariant>;
+template class ScoreCounter<SecondVariant>;
+
+}  // namespace game::flight

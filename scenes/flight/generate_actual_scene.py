@@ -1,0 +1,360 @@
+#!/usr/bin/env python3
+"""Writes the flight game's two scenes, both named "ActualScene", from the tables below:
+
+    scenes/flight/actual_scene.json     first variant (day: fields seen from above)
+    scenes/flight/actual_scene11.json   second variant (night: sea and stars)
+
+The variants share one layout and one set of tuned values and differ in their class
+names and colours. The world is large (a wave starts 100 to 212 units from the plane),
+so the camera shows 135 x 240 units, 5.33 pixels a unit.
+
+    python3 scenes/flight/generate_actual_scene.py      # rewrites both files beside it
+"""
+import json
+import os
+import random
+
+# --- tuned values ---------------------------------------------------------------------
+CAMERA_SIZE = 120.0          # half the view height, world units
+# The plane flies at PLANE_SPEED; a held button's torque against the body's inertia and
+# angular drag gives a top turn rate of TORQUE / (INERTIA * DRAG) rad/s (here about
+# 150 degrees a second, reached in about a third of a second), so the plane circles in
+# about 2.4 s on a radius of 17 units.
+PLANE_SPEED = 45.0
+PLANE_TORQUE = -8.0          # torqueForce: negative turns left counter-clockwise
+PLANE_INERTIA = 1.0          # kg u^2
+PLANE_ANGULAR_DRAG = 3.0
+# Missiles are faster than the plane but turn wider (radius speed / rate, about 35
+# units), so an idle plane is caught within seconds of the first wave, and a turning
+# one can shake them off or make them meet one another.
+MISSILES = [  # template, speed, rotateSpeed (degrees a second at a right angle), colour
+    ("Missile1", 62.0, 100.0),
+    ("Missile2", 58.0, 110.0),
+    ("Missile3", 66.0, 92.0),
+]
+TILE = 60.0                  # background tile edge; the pattern repeats every 2 tiles
+TILE_COLS = range(-2, 3)     # covers the view plus a period of slack either way
+TILE_ROWS = range(-3, 4)
+
+VARIANTS = {
+    "actual_scene.json": {
+        "description": "Missile dodging by day: steer the plane with the two turn buttons and "
+                       "lead the homing missiles into one another.",
+        "classes": {"plane": "CarSteering", "missile": "Missile", "spawner": "MissileSpawn",
+                    "manager": "GameManager_1", "score": "Score", "instructions": "Instructions"},
+        "extras": ["NewBehaviourScript"],  # an empty component kept with the first variant
+        "title": "MISSILE ESCAPE", "subtitle": "Day patrol",
+        "sky": "#7DB46C", "tiles": ["#86BD73", "#7AB067", "#A8C66C", "#8CBF6A"],
+        "marks": [("#4E8A3E", "circle"), ("#5E9A48", "circle"), ("#D9C27A", "rect")],
+        "plane": {"body": "#F4F1E8", "wing": "#D64545", "tail": "#D64545", "cockpit": "#2B4C7E"},
+        "missiles": ["#E8E8E8", "#FFD166", "#B8C4D6"],
+        "ui": {"panel": "#10243ED8", "card": "#1F3B5C", "accent": "#FFD166", "text": "#F5F5F5",
+               "soft": "#C9D6E8", "go": "#06D6A0", "danger": "#EF476F", "hud": "#10243E99"},
+    },
+    "actual_scene11.json": {
+        "description": "Missile dodging by night: steer the plane with the two turn buttons and "
+                       "lead the homing missiles into one another.",
+        "classes": {"plane": "CarSteering11", "missile": "Missile11", "spawner": "MissileSpawn11",
+                    "manager": "GameManager11", "score": "Score1", "instructions": "Instructions11"},
+        "extras": [],
+        "title": "MISSILE ESCAPE", "subtitle": "Night flight",
+        "sky": "#0E1B33", "tiles": ["#112240", "#0F1F3A", "#13264A", "#10213F"],
+        "marks": [("#E8EEF8", "circle"), ("#9FB3D9", "circle"), ("#2A3F66", "circle")],
+        "plane": {"body": "#C9D1DE", "wing": "#3A86FF", "tail": "#3A86FF", "cockpit": "#FFBE0B"},
+        "missiles": ["#F1F1F1", "#FF9F1C", "#E9C46A"],
+        "ui": {"panel": "#050B18D8", "card": "#1B2A4A", "accent": "#FFBE0B", "text": "#F5F5F5",
+               "soft": "#AFC0DD", "go": "#3A86FF", "danger": "#FF5D73", "hud": "#050B1899"},
+    },
+}
+
+
+def r(v):
+    return round(v, 3)
+
+
+def pts(points):
+    return [[r(x), r(y)] for x, y in points]
+
+
+def mirror(points):
+    """A left-right symmetric outline from its right half, listed nose to tail."""
+    right = list(points)
+    left = [(-x, y) for x, y in reversed(right) if x != 0]
+    return right + left
+
+
+def sprite(name, shape, pos, size, color, order, points=None, corner=None):
+    comp = {"type": "SpriteRenderer", "shape": shape, "size": [r(size[0]), r(size[1])],
+            "color": color, "sortingOrder": order}
+    if points is not None:
+        comp["points"] = pts(points)
+    if corner is not None:
+        comp["cornerRadius"] = corner
+    return {"name": name, "position": [r(pos[0]), r(pos[1]), 0], "components": [comp]}
+
+
+def ui(name, anchor, pivot, pos, size, *components, children=None, active=True):
+    obj = {"name": name,
+           "components": [{"type": "UIRect", "anchor": anchor, "pivot": pivot, "position": pos,
+                           "size": size}] + list(components)}
+    if not active:
+        obj["active"] = False
+    if children:
+        obj["children"] = children
+    return obj
+
+
+def stretch(name, *components, children=None, active=True):
+    obj = {"name": name, "components": [{"type": "UIRect", "stretch": True}] + list(components)}
+    if not active:
+        obj["active"] = False
+    if children:
+        obj["children"] = children
+    return obj
+
+
+def image(color, shape="rect", corner=None, catches=True):
+    c = {"type": "UIImage", "color": color, "shape": shape}
+    if corner is not None:
+        c["cornerRadius"] = corner
+    if not catches:
+        c["raycastTarget"] = False
+    return c
+
+
+def text(t, size, color, align=None):
+    c = {"type": "TextLabel", "text": t, "fontSize": size, "color": color}
+    if align:
+        c["alignment"] = align
+    return c
+
+
+def button(target, component, handler):
+    return {"type": "Button", "onClick": {"target": target, "component": component, "handler": handler}}
+
+
+def line(name, y, t, size, color, height=None):
+    return ui(name, [0.5, 0], [0.5, 0], [0, y], [640, height or int(size * 1.4)], text(t, size, color))
+
+
+def big_button(name, pos, size, color, label, label_color, binding, anchor=(0.5, 0), pivot=(0.5, 0)):
+    return ui(name, list(anchor), list(pivot), pos, size, image(color, "roundedRect", 40), binding,
+              children=[stretch("Label", text(label, 58, label_color))])
+
+
+# --- the plane and the missiles (nose along +y) ----------------------------------------
+
+PLANE_FUSELAGE = mirror([(0, 7.0), (0.9, 5.6), (1.25, 3.5), (1.25, -4.2), (0.6, -6.6), (0, -6.9)])
+PLANE_WING = mirror([(0, 2.6), (6.8, -0.9), (6.8, -2.5), (0, -1.4)])
+PLANE_TAIL = mirror([(0, -4.0), (3.0, -6.0), (3.0, -7.0), (0, -6.2)])
+# One outline for the collider: one pair of colliders, one contact, one life.
+PLANE_OUTLINE = mirror([(0, 7.0), (1.25, 3.5), (1.25, 1.9), (6.8, -0.9), (6.8, -2.5), (1.25, -1.7),
+                        (1.0, -4.3), (3.0, -6.0), (3.0, -7.0), (0, -6.9)])
+
+
+def plane(v):
+    c = v["plane"]
+    cls = v["classes"]
+    return {
+        "name": "Airplane", "tag": "Player", "position": [0, 0, 0],
+        "components": [
+            {"type": "Rigidbody2D", "bodyType": "Dynamic", "mass": 1, "gravityScale": 0,
+             "inertia": PLANE_INERTIA, "angularDrag": PLANE_ANGULAR_DRAG, "linearDrag": 0},
+            {"type": "PolygonCollider2D", "points": pts(PLANE_OUTLINE)},
+            {"type": cls["plane"], "speedForce": PLANE_SPEED, "torqueForce": PLANE_TORQUE},
+        ],
+        "children": [
+            sprite("Shadow", "polygon", (1.6, -1.6), (1, 1), "#00000033", 4, points=PLANE_WING),
+            sprite("Wing", "polygon", (0, 0), (1, 1), c["wing"], 5, points=PLANE_WING),
+            sprite("Tail", "polygon", (0, 0), (1, 1), c["tail"], 5, points=PLANE_TAIL),
+            sprite("Fuselage", "polygon", (0, 0), (1, 1), c["body"], 6, points=PLANE_FUSELAGE),
+            sprite("Cockpit", "roundedRect", (0, 3.6), (1.3, 2.6), c["cockpit"], 7, corner=0.6),
+            sprite("Stripe", "rect", (0, -2.2), (2.5, 0.7), c["wing"], 7),
+        ],
+    }
+
+
+MISSILE_NOSE = [(0, 4.3), (0.7, 2.9), (-0.7, 2.9)]
+MISSILE_FINS = mirror([(0, -1.6), (1.9, -3.5), (1.9, -4.0), (0, -3.2)])
+FLAME_OUTER = [(0.65, -3.4), (0, -6.6), (-0.65, -3.4)]
+FLAME_INNER = [(0.35, -3.4), (0, -5.2), (-0.35, -3.4)]
+
+
+def missile(v, index):
+    name, speed, rotate = MISSILES[index]
+    body = v["missiles"][index]
+    return {
+        "name": name, "tag": "Missile",
+        "components": [
+            {"type": "Rigidbody2D", "bodyType": "Dynamic", "mass": 0.3, "gravityScale": 0,
+             "angularDrag": 0, "linearDrag": 0},
+            {"type": "BoxCollider2D", "size": [1.4, 7.6], "offset": [0, 0.4]},
+            {"type": v["classes"]["missile"], "rb": "./", "speed": speed, "rotateSpeed": rotate},
+        ],
+        "children": [
+            sprite("Smoke3", "circle", (0, -11.0), (1.1, 1.1), "#FFFFFF22", 1),
+            sprite("Smoke2", "circle", (0, -9.2), (1.4, 1.4), "#FFFFFF40", 1),
+            sprite("Smoke1", "circle", (0, -7.4), (1.6, 1.6), "#FFFFFF66", 1),
+            sprite("Flame", "polygon", (0, 0), (1, 1), "#FF7B00", 2, points=FLAME_OUTER),
+            sprite("FlameCore", "polygon", (0, 0), (1, 1), "#FFE066", 3, points=FLAME_INNER),
+            sprite("Fins", "polygon", (0, 0), (1, 1), "#6C757D", 3, points=MISSILE_FINS),
+            sprite("Body", "rect", (0, -0.25), (1.4, 6.3), body, 4),
+            sprite("Nose", "polygon", (0, 0), (1, 1), "#D62828", 4, points=MISSILE_NOSE),
+            sprite("Band", "rect", (0, 1.7), (1.4, 0.5), "#D62828", 5),
+        ],
+    }
+
+
+# --- the background ------------------------------------------------------------------
+
+def background(v, seed):
+    tiles = []
+    for col in TILE_COLS:
+        for row in TILE_ROWS:
+            # The colour and the marks depend on the tile's place in the 2 x 2 period only,
+            # so the field can jump by a period without a visible change.
+            cell = (col % 2) + 2 * (row % 2)
+            x, y = col * TILE, row * TILE
+            tile = sprite("Tile%d_%d" % (col + 2, row + 3), "rect", (x, y), (TILE, TILE),
+                          v["tiles"][cell], -20)
+            tiles.append(tile)
+    # Marks (trees and haystacks by day, stars by night), the same in every period.
+    marks = []
+    cell_rng = random.Random(seed + 1)
+    pattern = []
+    for cell in range(4):
+        for k in range(7):
+            color, shape = v["marks"][cell_rng.randrange(len(v["marks"]))]
+            size = cell_rng.uniform(1.2, 3.8) if shape == "circle" else cell_rng.uniform(3, 6)
+            pattern.append((cell, cell_rng.uniform(-TILE / 2 + 4, TILE / 2 - 4),
+                            cell_rng.uniform(-TILE / 2 + 4, TILE / 2 - 4), color, shape, size))
+    for col in TILE_COLS:
+        for row in TILE_ROWS:
+            cell = (col % 2) + 2 * (row % 2)
+            for i, (c, dx, dy, color, shape, size) in enumerate(m for m in pattern if m[0] == cell):
+                marks.append(sprite("Mark%d_%d_%d" % (col + 2, row + 3, i), shape,
+                                    (col * TILE + dx, row * TILE + dy), (size, size), color, -19))
+    return {"name": "Background", "position": [0, 0, 5],
+            "components": [{"type": "TileField", "camera": "Main Camera", "period": 2 * TILE}],
+            "children": tiles + marks}
+
+
+# --- the UI ----------------------------------------------------------------------------
+
+def life_icon(name, x, color):
+    # A small plane seen from above: fuselage, wings, tail.
+    return ui(name, [0, 0], [0, 0], [x, 28], [64, 72], children=[
+        ui("Body", [0.5, 0], [0.5, 0], [0, 0], [14, 72], image(color, "roundedRect", 7, catches=False)),
+        ui("Wings", [0.5, 0], [0.5, 0], [0, 22], [64, 14], image(color, "roundedRect", 7, catches=False)),
+        ui("Tail", [0.5, 0], [0.5, 0], [0, 56], [32, 10], image(color, "roundedRect", 5, catches=False)),
+    ])
+
+
+def canvas(v):
+    u = v["ui"]
+    cls = v["classes"]
+    gm = "GameManager"
+    hud = stretch("HUD", children=[
+        ui("Lives", [0, 0], [0, 0], [0, 0], [300, 130], children=[
+            life_icon("L3", 30, u["accent"]),
+            life_icon("L2", 110, u["accent"]),
+            life_icon("L1", 190, u["accent"]),
+        ]),
+        ui("ScoreBox", [1, 0], [1, 0], [-24, 24], [250, 96], image(u["hud"], "roundedRect", 30, catches=False),
+           children=[stretch("Score", text("0", 64, u["text"]))]),
+    ], active=False)
+
+    controls = stretch("Controls", children=[
+        ui("LeftButton", [0, 1], [0, 1], [24, -24], [320, 180], image(u["hud"], "roundedRect", 48),
+           {"type": "Button"}, children=[stretch("Label", text("\u25C0  LEFT", 52, u["text"]))]),
+        ui("RightButton", [1, 1], [1, 1], [-24, -24], [320, 180], image(u["hud"], "roundedRect", 48),
+           {"type": "Button"}, children=[stretch("Label", text("RIGHT  \u25B6", 52, u["text"]))]),
+    ], active=False)
+
+    tutorial = stretch("Tutorial", image(u["panel"]), {"type": cls["instructions"]}, children=[
+        ui("Card", [0.5, 0], [0.5, 0], [0, 300], [640, 640], image(u["card"], "roundedRect", 40), children=[
+            line("Title", 40, "HOW TO FLY", 64, u["accent"]),
+            line("Line1", 170, "Hold LEFT or RIGHT to turn.", 36, u["text"]),
+            line("Line2", 230, "Missiles home in on you:", 36, u["text"]),
+            line("Line3", 280, "lead them into each other!", 36, u["text"]),
+            line("Line4", 360, "+10 every second, +50 a missile.", 32, u["soft"]),
+            line("Line5", 410, "Three lives: the fourth hit ends it.", 32, u["soft"]),
+            big_button("GotItButton", [0, -40], [400, 120], u["go"], "GOT IT", "#10243E",
+                       button(gm, cls["manager"], "StartAfterTutorial"), anchor=(0.5, 1), pivot=(0.5, 1)),
+        ]),
+    ], active=False)
+
+    mid = stretch("MidMenu", image(u["panel"]), children=[
+        ui("Card", [0.5, 0], [0.5, 0], [0, 420], [600, 400], image(u["card"], "roundedRect", 40), children=[
+            line("Title", 40, "HIT!", 80, u["danger"]),
+            line("Note", 160, "You lost a life. Catch your breath.", 32, u["soft"]),
+            big_button("ContinueButton", [0, -40], [420, 120], u["go"], "CONTINUE", "#10243E",
+                       button(gm, cls["manager"], "PauseStart"), anchor=(0.5, 1), pivot=(0.5, 1)),
+        ]),
+    ], active=False)
+
+    over = stretch("GameOver", image(u["panel"]), children=[
+        ui("Card", [0.5, 0], [0.5, 0], [0, 300], [620, 620], image(u["card"], "roundedRect", 40), children=[
+            line("Title", 40, "GAME OVER", 80, u["danger"]),
+            line("ScoreCaption", 170, "SCORE", 34, u["soft"]),
+            ui("Score", [0.5, 0], [0.5, 0], [0, 215], [600, 100], text("0", 80, u["text"])),
+            line("BestCaption", 330, "HIGH SCORE", 34, u["soft"]),
+            ui("HighScore", [0.5, 0], [0.5, 0], [0, 375], [600, 70], text("0", 56, u["accent"])),
+            big_button("RestartButton", [0, -40], [420, 120], u["go"], "RESTART", "#10243E",
+                       button(gm, cls["manager"], "Restart1"), anchor=(0.5, 1), pivot=(0.5, 1)),
+        ]),
+    ], active=False)
+
+    start = stretch("StartMenu", image(u["panel"]), children=[
+        line("Title", 220, v["title"], 76, u["accent"]),
+        line("Subtitle", 340, v["subtitle"], 44, u["text"]),
+        line("Hint1", 760, "Steer with the two turn buttons.", 34, u["soft"]),
+        line("Hint2", 810, "Dodge the homing missiles.", 34, u["soft"]),
+        big_button("StartButton", [0, 900], [440, 140], u["go"], "PLAY", "#10243E",
+                   button(gm, cls["manager"], "StartGame1")),
+    ])
+
+    return {"name": "Canvas",
+            "components": [{"type": "UIRect", "stretch": True}] + [{"type": c} for c in v["extras"]],
+            "children": [hud, controls, mid, over, tutorial, start]}
+
+
+def scene(v):
+    cls = v["classes"]
+    return {
+        "scene": "ActualScene",
+        "description": v["description"],
+        "objects": [
+            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+             "components": [{"type": "Camera", "orthographic": True, "orthographicSize": CAMERA_SIZE,
+                             "background": v["sky"]}]},
+            background(v, 7),
+            plane(v),
+            {"name": "GameManager",
+             "components": [
+                 {"type": cls["manager"], "L1": "Canvas/HUD/Lives/L1", "L2": "Canvas/HUD/Lives/L2",
+                  "L3": "Canvas/HUD/Lives/L3", "GameOverUI": "Canvas/GameOver", "HUD": "Canvas/HUD",
+                  "ControlsUI": "Canvas/Controls", "StartMenu": "Canvas/StartMenu",
+                  "HighScore": "Canvas/GameOver/Card/HighScore", "Score1": "Canvas/GameOver/Card/Score",
+                  "Tutorial": "Canvas/Tutorial", "MidMenu": "Canvas/MidMenu"},
+                 {"type": cls["score"], "Scores": "Canvas/HUD/ScoreBox/Score"},
+             ]},
+            {"name": "MissileSpawner",
+             "components": [{"type": cls["spawner"], "Missile1": "Missile1", "Missile2": "Missile2",
+                             "Missile3": "Missile3", "player": "Airplane"}]},
+            canvas(v),
+        ],
+        "templates": {MISSILES[i][0]: missile(v, i) for i in range(len(MISSILES))},
+    }
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    for filename, v in VARIANTS.items():
+        with open(os.path.join(here, filename), "w") as f:
+            json.dump(scene(v), f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
