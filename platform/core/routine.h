@@ -17,9 +17,16 @@
 
 namespace engine {
 
+// Routine frames come from a pool of freed frames of the same size: games restart the
+// same routines over and over, and a restart should not cost two heap calls.
+void* allocateRoutineFrame(std::size_t bytes);
+void freeRoutineFrame(void* frame, std::size_t bytes) noexcept;
+
 class Routine {
  public:
   struct promise_type {
+    static void* operator new(std::size_t bytes) { return allocateRoutineFrame(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { freeRoutineFrame(frame, bytes); }
     double resumeAt = 0;     // scaled time at which the routine may go on
     bool waitFrame = false;  // resume on a later frame whatever the time
     long frame = 0;          // frame in which the wait began

@@ -27,7 +27,36 @@ void resumeGuarded(Routine::Handle h) {
 }
 
 bool routineRunning() { return !gRunning.empty(); }
+
+// Freed routine frames by size class (16-byte steps up to 1 KiB); larger ones go to
+// the heap. Kept until the program ends: at most as many as ever ran at once.
+constexpr std::size_t kFrameStep = 16, kPooledFrameMax = 1024;
+struct FreeFrame {
+  FreeFrame* next;
+};
+FreeFrame* gFreeFrames[kPooledFrameMax / kFrameStep + 1] = {};
 }  // namespace
+
+void* allocateRoutineFrame(std::size_t bytes) {
+  if (bytes > kPooledFrameMax) return ::operator new(bytes);
+  std::size_t k = (bytes + kFrameStep - 1) / kFrameStep;
+  if (FreeFrame* f = gFreeFrames[k]) {
+    gFreeFrames[k] = f->next;
+    return f;
+  }
+  return ::operator new(k * kFrameStep);
+}
+
+void freeRoutineFrame(void* frame, std::size_t bytes) noexcept {
+  if (bytes > kPooledFrameMax) {
+    ::operator delete(frame);
+    return;
+  }
+  std::size_t k = (bytes + kFrameStep - 1) / kFrameStep;
+  auto* f = static_cast<FreeFrame*>(frame);
+  f->next = gFreeFrames[k];
+  gFreeFrames[k] = f;
+}
 
 double routineClock() { return gRoutineClock; }
 long routineFrame() { return gRoutineFrame; }
@@ -312,7 +341,14 @@ void World::addRoutine(Component* owner, Routine::Handle h) {
 
 void World::settleRoutine(Routine::Handle h) {
   ActiveRoutine& r = routines_[h.promise().slot];
-  if (!h.done() && r.owner) return;
+  if (!h.done() && r.owner) {
+    const auto& p = h.promise();
+    r.resumeAt = p.resumeAt;
+    r.frame = p.frame;
+    r.waitFrame = p.waitFrame;
+    return;
+  }
+  ++goneRoutines_;
   if (r.owner) {
     auto& mine = r.owner->routines_;
     if (auto it = std::find(mine.begin(), mine.end(), h); it != mine.end()) mine.erase(it);
@@ -323,16 +359,18 @@ void World::settleRoutine(Routine::Handle h) {
 }
 
 void World::stopRoutines(Component* owner) {
-  if (owner->routines_.empty()) return;
-  std::vector<Routine::Handle> mine;
-  mine.swap(owner->routines_);
-  for (Routine::Handle h : mine) {
+  // One at a time from the back: a frame's destruction could reach this list again, and
+  // the list keeps its memory for the routine that a restart starts next.
+  while (!owner->routines_.empty()) {
+    Routine::Handle h = owner->routines_.back();
+    owner->routines_.pop_back();
     ActiveRoutine& r = routines_[h.promise().slot];
     r.owner = nullptr;
     // A routine that stops its own component is destroyed once it has suspended.
     if (!isRunning(h)) {
       h.destroy();
       r.handle = {};
+      ++goneRoutines_;
     }
   }
 }
@@ -341,21 +379,26 @@ void World::resumeRoutines() {
   gRoutineClock = time_.timePrecise();
   std::size_t n = routines_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Routine::Handle h = routines_[i].handle;
-    if (!h || !routines_[i].owner) continue;
-    auto& p = h.promise();
-    if (p.waitFrame ? p.frame >= gRoutineFrame : gRoutineClock + kStepEpsilon < p.resumeAt) continue;
+    const ActiveRoutine& r = routines_[i];
+    if (!r.owner) continue;
+    if (r.waitFrame ? r.frame >= gRoutineFrame : gRoutineClock + kStepEpsilon < r.resumeAt) continue;
+    Routine::Handle h = r.handle;
     resumeGuarded(h);
     settleRoutine(h);
   }
+  if (goneRoutines_ == 0) return;
   // Squeeze out the routines gone, keeping start order.
   std::size_t w = 0;
   for (std::size_t i = 0; i < routines_.size(); ++i) {
     if (!routines_[i].handle) continue;
-    routines_[i].handle.promise().slot = w;
-    routines_[w++] = routines_[i];
+    if (w != i) {
+      routines_[i].handle.promise().slot = w;
+      routines_[w] = routines_[i];
+    }
+    ++w;
   }
   routines_.resize(w);
+  goneRoutines_ = 0;
 }
 
 // ---------------------------------------------------------------- systems

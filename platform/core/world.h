@@ -182,6 +182,11 @@ class World {
   struct ActiveRoutine {
     Component* owner;  // null once stopped
     Routine::Handle handle;
+    // The wait it is in, copied from its frame each time it suspends, so the frame's
+    // check of every routine reads one array instead of every routine's frame.
+    double resumeAt = 0;
+    long frame = 0;
+    bool waitFrame = false;
   };
   // The components that override one per-frame hook, in creation order; null where one
   // was destroyed (squeezed out with the component list).
@@ -230,6 +235,7 @@ class World {
   HookList hooks_[3];  // fixed update, update, late update
   std::vector<Component*> unstarted_;
   std::vector<ActiveRoutine> routines_;
+  std::size_t goneRoutines_ = 0;  // entries of routines_ finished or stopped
   std::vector<GameObject*> pendingDestroy_;
   std::vector<DelayedDestroy> delayedDestroy_;
   std::vector<std::unique_ptr<GameObject>> retired_;  // taken out, freed at end of frame

@@ -38,6 +38,7 @@ void engineOverRaw(benchmark::State& state) {
   state.counters["engine_us"] = engineSeconds / n * 1e6;
   state.counters["raw_us"] = rawSeconds / n * 1e6;
   state.counters["overhead_pct"] = (engineSeconds / rawSeconds - 1) * 100;
+  state.counters["ratio"] = engineSeconds / rawSeconds;
 }
 
 }  // namespace bench

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Runs every benchmark of the engine and prints one table of what they found.
+
+  tests/bench/run_benchmarks.py [--build-dir build] [--baseline OTHER_BUILD_DIR] [--window]
+
+Rows: the scene-loaded physics workloads as engine time over raw Box2D / Bullet time
+(both stepped alternately in one process), routine restarts as worst frame over median
+frame, one software-rendered frame of every scene, and for every build the headless start
+(whole process: start, one frame, exit) and its peak memory. With --baseline the same
+benchmarks of another build folder (an older checkout built alike) run first, each next
+to the current one, so both columns come from the same machine in the same run. With
+--window every build also runs ten seconds in a window under Xvfb with --stats, for the
+presented frames per second and the share of a core it used.
+"""
+import argparse
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def gbench(build_dir, name, extra=()):
+    exe = os.path.join(build_dir, "tests", "bench", name)
+    if not os.path.exists(exe):
+        return None
+    out = subprocess.run([exe, "--benchmark_format=json", *extra], capture_output=True, text=True, check=True)
+    return {b["name"]: b for b in json.loads(out.stdout)["benchmarks"]}
+
+
+def timed(cmd, runs=5):
+    """Median wall seconds and the largest peak memory (MB) over whole-process runs."""
+    walls, peaks = [], []
+    for _ in range(runs + 1):  # the first warms the file cache
+        t0 = time.perf_counter()
+        p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        _, _, usage = os.wait4(p.pid, 0)
+        walls.append(time.perf_counter() - t0)
+        peaks.append(usage.ru_maxrss / 1024)
+    return statistics.median(walls[1:]), max(peaks[1:])
+
+
+def builds():
+    return sorted(f[:-5] for f in os.listdir(os.path.join(ROOT, "builds")) if f.endswith(".json"))
+
+
+def collect(build_dir, window):
+    rows = {}
+    phys = gbench(build_dir, "bench_scene_physics") or {}
+    for key, label in [("Pile2D", "1,000-box pile, engine / raw Box2D"),
+                       ("Steer2D", "1,000 steering bodies, engine / raw Box2D"),
+                       ("Cubes3D", "500 falling cubes, engine / raw Bullet")]:
+        for name, b in phys.items():
+            if name.startswith("BM_" + key):
+                rows[label] = ("%.3fx" % b["ratio"], "%.0f / %.0f us" % (b["engine_us"], b["raw_us"]))
+    rout = gbench(build_dir, "bench_routines") or {}
+    for name, b in rout.items():
+        n = name.split("/")[1]
+        rows["routine restart, %s objects: worst / median frame" % n] = (
+            "%.1fx" % b["worst_over_median"], "%.2f / %.3f ms" % (b["worst_ms"], b["median_ms"]))
+    render = gbench(build_dir, "bench_render") or {}
+    for name, b in render.items():
+        scene = name.split("/", 1)[1].replace("/manual_time", "")
+        rows["software frame, %s" % scene] = ("%.2f ms" % b["real_time"], "")
+    exe = os.path.join(build_dir, "app", "minigames")
+    for build in builds():
+        wall, peak = timed([exe, "--build", build, "--headless", "--frames", "1", "--ads", "none",
+                            "--data-dir", os.path.join(build_dir, "bench-data")])
+        rows["headless start + 1 frame, %s (whole process)" % build] = ("%.1f ms" % (wall * 1e3), "%.1f MB peak" % peak)
+    if window and shutil.which("xvfb-run"):
+        for build in builds():
+            rows["window under Xvfb, %s" % build] = windowed(exe, build, build_dir)
+    return rows
+
+
+def windowed(exe, build, build_dir, seconds=10):
+    """The window's own --stats lines: presented frames per second and its CPU use."""
+    cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x1400x24", "timeout", "-s", "INT", str(seconds), exe,
+           "--build", build, "--stats", "--ads", "none", "--data-dir", os.path.join(build_dir, "bench-data")]
+    out = subprocess.run(cmd, capture_output=True, text=True).stderr
+    fps = [l.split("stats:", 1)[1].strip() for l in out.splitlines() if l.startswith("stats:") and "fps" in l]
+    return (fps[-1] if fps else "no stats", "")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--build-dir", default=os.path.join(ROOT, "build"))
+    ap.add_argument("--baseline", help="another build folder, shown as the 'before' column")
+    ap.add_argument("--window", action="store_true", help="also run every build in a window under Xvfb")
+    a = ap.parse_args()
+    before = collect(a.baseline, False) if a.baseline else None
+    after = collect(a.build_dir, a.window)
+    labels = list(after) + [k for k in (before or {}) if k not in after]
+    width = max(len(k) for k in labels)
+    if before:
+        print("%-*s  %-10s %-24s %-10s %s" % (width, "benchmark", "before", "", "after", ""))
+    for k in labels:
+        b = before.get(k, ("-", "")) if before else None
+        n = after.get(k, ("-", ""))
+        if before:
+            print("%-*s  %-10s %-24s %-10s %s" % (width, k, b[0], b[1], n[0], n[1]))
+        else:
+            print("%-*s  %-10s %s" % (width, k, n[0], n[1]))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
