@@ -37,8 +37,15 @@ struct FreeFrame {
 FreeFrame* gFreeFrames[kPooledFrameMax / kFrameStep + 1] = {};
 }  // namespace
 
+// Sanitizer builds skip the pool, so a routine frame used after it ended is caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolFrames = false;
+#else
+constexpr bool kPoolFrames = true;
+#endif
+
 void* allocateRoutineFrame(std::size_t bytes) {
-  if (bytes > kPooledFrameMax) return ::operator new(bytes);
+  if (!kPoolFrames || bytes > kPooledFrameMax) return ::operator new(bytes);
   std::size_t k = (bytes + kFrameStep - 1) / kFrameStep;
   if (FreeFrame* f = gFreeFrames[k]) {
     gFreeFrames[k] = f->next;
@@ -48,7 +55,7 @@ void* allocateRoutineFrame(std::size_t bytes) {
 }
 
 void freeRoutineFrame(void* frame, std::size_t bytes) noexcept {
-  if (bytes > kPooledFrameMax) {
+  if (!kPoolFrames || bytes > kPooledFrameMax) {
     ::operator delete(frame);
     return;
   }
