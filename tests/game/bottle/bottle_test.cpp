@@ -29,6 +29,10 @@ using engine::test::GameRun;
 constexpr float kStep = 0.02f;     // one physics step, seconds
 constexpr float kGravity = 9.81f;  // world units per second squared
 
+std::uint64_t key(const GameObject* o) {
+  return (std::uint64_t{o->handle().index} << 32) | o->handle().generation;
+}
+
 int countOf(const std::vector<std::string>& lines, const std::string& line) {
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
@@ -52,12 +56,13 @@ class BottleGame : public ::testing::Test {
   }
   // Frames until a bottle is thrown; the newest one, or null.
   GameObject* nextBottle(float seconds = 6) {
-    std::set<GameObject*> before;
-    for (GameObject* b : bottles()) before.insert(b);
+    // By handle: a new object may reuse a removed one's memory.
+    std::set<std::uint64_t> before;
+    for (GameObject* b : bottles()) before.insert(key(b));
     GameObject* fresh = nullptr;
     runUntil([&] {
       for (GameObject* b : bottles())
-        if (!before.count(b)) fresh = b;
+        if (!before.count(key(b))) fresh = b;
       return fresh != nullptr;
     }, seconds);
     return fresh;

@@ -1,0 +1,25 @@
+// GameManager1: the flip runner's shell. The scene opens frozen behind the start menu;
+// StartGameZestor runs time and shows the heads-up display and the tap control; Restart
+// reloads the scene and asks for the "Default" interstitial on its first press only.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/refs.h"
+
+namespace game {
+
+class GameManager1 : public engine::Component {
+ public:
+  engine::ObjectRef MainMenuUI;  // start menu panel
+  engine::ObjectRef ControlsUI;  // the tap control
+  engine::ObjectRef HUD;         // heads-up display
+  float Count = 0;               // restart ads asked for by this component
+
+  void onStart() override;
+
+  // Button handlers.
+  void StartGameZestor();
+  void Restart();
+};
+
+}  // namespace game
