@@ -19,10 +19,11 @@ void registerBottleComponents(engine::ComponentRegistry& r) {
       .field("ActualScore", &GameManagerBottle::ActualScore)
       .handler("StartGame1", &GameManagerBottle::StartGame1)
       .handler("Restart", &GameManagerBottle::Restart)
-      .needsObject(kAdsManager);
+      .needsObject(kAdsManager)
+      .loadsScene(bottle::kSceneName);
 
   r.add<Spawn1>("Spawn1")
-      .field("RespawnTime", &Spawn1::RespawnTime)
+      .field("RespawnTime", &Spawn1::RespawnTime, engine::mustBePositive)
       .field("count", &Spawn1::count)
       .field("Bottle", &Spawn1::Bottle);
 
@@ -39,5 +40,6 @@ void registerBottleComponents(engine::ComponentRegistry& r) {
       .field("L1", &Destroyer::L1)
       .field("L2", &Destroyer::L2)
       .field("L3", &Destroyer::L3)
-      .needsObject(kAdsManager);
+      .needsObject(kAdsManager)
+      .testsTag(bottle::kBottleTag);
 }

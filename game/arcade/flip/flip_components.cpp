@@ -18,18 +18,20 @@ void registerFlipComponents(engine::ComponentRegistry& r) {
       .field("Count", &GameManager1::Count)
       .handler("StartGameZestor", &GameManager1::StartGameZestor)
       .handler("Restart", &GameManager1::Restart)
-      .needsObject(kAdsManager);
+      .needsObject(kAdsManager)
+      .loadsScene(flip::kSceneName);
 
   r.add<PlayerController>("PlayerController")
       .field("PlayerPos", &PlayerController::PlayerPos)
       .field("Sp", &PlayerController::Sp)
       .field("GameOver", &PlayerController::GameOver)
       .handler("Touch", &PlayerController::Touch)
-      .needsObject(kAdsManager);
+      .needsObject(kAdsManager)
+      .testsTag(flip::kObstacleTag);
 
   r.add<Spawn>("Spawn")
-      .field("L1", &Spawn::L1)
-      .field("respawnTime", &Spawn::respawnTime)
+      .field("L1", &Spawn::L1, engine::mustNotBeEmpty)
+      .field("respawnTime", &Spawn::respawnTime, engine::mustBePositive)
       .field("spawnPoint", &Spawn::spawnPoint)
       .field("Score", &Spawn::Score)
       .field("a", &Spawn::a);
