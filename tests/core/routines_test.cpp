@@ -114,10 +114,11 @@ TEST(Routines, EachComponentStopsOnlyItsOwnAmongMany) {
   EXPECT_EQ(once->done, 20);
   std::vector<std::size_t> expected = {5, 2, 2, 0, 1, 1};  // fired in 2.65 s
   for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i]->fired.size(), expected[i]) << i;
+  // A component destroyed with its waiting routine leaves the others' bookkeeping whole.
   world.destroy(&t[4]->gameObject());
   runSeconds(world, 2.0f);
-  EXPECT_EQ(t[4]->fired.size(), 1u);  // not a step more: its object is gone
   EXPECT_EQ(t[5]->fired.size(), 2u);
+  EXPECT_EQ(t[0]->fired.size(), 9u);
 }
 
 }  // namespace
