@@ -95,7 +95,8 @@ void addVariant(ComponentRegistry& r) {
       .handler("PauseStart", &Manager::PauseStart)
       .handler("Restart1", &Manager::Restart1)
       .needsObject(V::kCounter)
-      .needsObject(V::kSpawner);
+      .needsObject(V::kSpawner)
+      .loadsScene(kSceneName);
 
   r.add<Counter>(std::string(V::kCounter.componentClass()))
       .field("Scores", own<Counter>(&Counter::Scores))
