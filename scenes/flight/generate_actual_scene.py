@@ -32,9 +32,13 @@ MISSILES = [  # template, speed, rotateSpeed (degrees a second at a right angle)
     ("Missile2", 58.0, 110.0),
     ("Missile3", 66.0, 92.0),
 ]
-TILE = 60.0                  # background tile edge; the pattern repeats every 2 tiles
-TILE_COLS = range(-2, 3)     # covers the view plus a period of slack either way
-TILE_ROWS = range(-3, 4)
+TILE = 30.0                  # background tile edge
+PERIOD = 4                   # the pattern repeats every 4 tiles (120 units) both ways
+MARKS_PER_TILE = 3
+# The field snaps to the camera's position rounded to a period, so it must cover the
+# view (135 x 240) plus half a period either way.
+TILE_COLS = range(-4, 5)
+TILE_ROWS = range(-6, 7)
 
 VARIANTS = {
     "actual_scene.json": {
@@ -44,11 +48,13 @@ VARIANTS = {
                     "manager": "GameManager_1", "score": "Score", "instructions": "Instructions"},
         "extras": ["NewBehaviourScript"],  # an empty component kept with the first variant
         "title": "MISSILE ESCAPE", "subtitle": "Day patrol",
-        "sky": "#7DB46C", "tiles": ["#86BD73", "#7AB067", "#A8C66C", "#8CBF6A"],
-        "marks": [("#4E8A3E", "circle"), ("#5E9A48", "circle"), ("#D9C27A", "rect")],
+        "sky": "#7DB46C", "tiles": ["#86BD73", "#7AB067", "#A8C66C", "#8CBF6A", "#C9C27A", "#6FA65F"],
+        # colour, shape, smallest and largest size (world units): trees, bushes, hay bales
+        "marks": [("#3F7A35", "circle", 2.5, 5.5), ("#4E8A3E", "circle", 1.5, 3.5),
+                  ("#E2C877", "roundedRect", 2.0, 3.0)],
         "plane": {"body": "#F4F1E8", "wing": "#D64545", "tail": "#D64545", "cockpit": "#2B4C7E"},
         "missiles": ["#E8E8E8", "#FFD166", "#B8C4D6"],
-        "ui": {"panel": "#10243ED8", "card": "#1F3B5C", "accent": "#FFD166", "text": "#F5F5F5",
+        "ui": {"panel": "#10243EA8", "card": "#1F3B5C", "accent": "#FFD166", "text": "#F5F5F5",
                "soft": "#C9D6E8", "go": "#06D6A0", "danger": "#EF476F", "hud": "#10243E99"},
     },
     "actual_scene11.json": {
@@ -58,11 +64,13 @@ VARIANTS = {
                     "manager": "GameManager11", "score": "Score1", "instructions": "Instructions11"},
         "extras": [],
         "title": "MISSILE ESCAPE", "subtitle": "Night flight",
-        "sky": "#0E1B33", "tiles": ["#112240", "#0F1F3A", "#13264A", "#10213F"],
-        "marks": [("#E8EEF8", "circle"), ("#9FB3D9", "circle"), ("#2A3F66", "circle")],
+        "sky": "#0E1B33", "tiles": ["#10213F", "#112341", "#0F203C", "#122443", "#13254A", "#0F1E3A"],
+        # stars, faint stars, dark cloud puffs
+        "marks": [("#F4F7FF", "circle", 0.6, 1.3), ("#8FA6D6", "circle", 0.5, 1.0),
+                  ("#1B3160", "circle", 5.0, 9.0)],
         "plane": {"body": "#C9D1DE", "wing": "#3A86FF", "tail": "#3A86FF", "cockpit": "#FFBE0B"},
         "missiles": ["#F1F1F1", "#FF9F1C", "#E9C46A"],
-        "ui": {"panel": "#050B18D8", "card": "#1B2A4A", "accent": "#FFBE0B", "text": "#F5F5F5",
+        "ui": {"panel": "#050B18A8", "card": "#1B2A4A", "accent": "#FFBE0B", "text": "#F5F5F5",
                "soft": "#AFC0DD", "go": "#3A86FF", "danger": "#FF5D73", "hud": "#050B1899"},
     },
 }
@@ -208,34 +216,31 @@ def missile(v, index):
 # --- the background ------------------------------------------------------------------
 
 def background(v, seed):
-    tiles = []
+    """A patchwork of tiles and marks that repeats every PERIOD x PERIOD tiles, so the
+    field can jump by a period under the camera without a visible change."""
+    rng = random.Random(seed)
+    cells = {}
+    for cx in range(PERIOD):
+        for cy in range(PERIOD):
+            marks = []
+            for _ in range(MARKS_PER_TILE):
+                color, shape, low, high = v["marks"][rng.randrange(len(v["marks"]))]
+                size = rng.uniform(low, high)
+                half = TILE / 2 - size / 2 - 0.5
+                marks.append((rng.uniform(-half, half), rng.uniform(-half, half), color, shape, size))
+            cells[cx, cy] = (rng.choice(v["tiles"]), marks)
+    tiles, marks = [], []
     for col in TILE_COLS:
         for row in TILE_ROWS:
-            # The colour and the marks depend on the tile's place in the 2 x 2 period only,
-            # so the field can jump by a period without a visible change.
-            cell = (col % 2) + 2 * (row % 2)
+            color, cell_marks = cells[col % PERIOD, row % PERIOD]
             x, y = col * TILE, row * TILE
-            tile = sprite("Tile%d_%d" % (col + 2, row + 3), "rect", (x, y), (TILE, TILE),
-                          v["tiles"][cell], -20)
-            tiles.append(tile)
-    # Marks (trees and haystacks by day, stars by night), the same in every period.
-    marks = []
-    cell_rng = random.Random(seed + 1)
-    pattern = []
-    for cell in range(4):
-        for k in range(7):
-            color, shape = v["marks"][cell_rng.randrange(len(v["marks"]))]
-            size = cell_rng.uniform(1.2, 3.8) if shape == "circle" else cell_rng.uniform(3, 6)
-            pattern.append((cell, cell_rng.uniform(-TILE / 2 + 4, TILE / 2 - 4),
-                            cell_rng.uniform(-TILE / 2 + 4, TILE / 2 - 4), color, shape, size))
-    for col in TILE_COLS:
-        for row in TILE_ROWS:
-            cell = (col % 2) + 2 * (row % 2)
-            for i, (c, dx, dy, color, shape, size) in enumerate(m for m in pattern if m[0] == cell):
-                marks.append(sprite("Mark%d_%d_%d" % (col + 2, row + 3, i), shape,
-                                    (col * TILE + dx, row * TILE + dy), (size, size), color, -19))
+            tiles.append(sprite("Tile%d_%d" % (col - TILE_COLS.start, row - TILE_ROWS.start), "rect", (x, y),
+                                (TILE + 0.05, TILE + 0.05), color, -20))
+            for i, (dx, dy, mcolor, shape, size) in enumerate(cell_marks):
+                marks.append(sprite("Mark%d_%d_%d" % (col - TILE_COLS.start, row - TILE_ROWS.start, i), shape,
+                                    (x + dx, y + dy), (size, size), mcolor, -19))
     return {"name": "Background", "position": [0, 0, 5],
-            "components": [{"type": "TileField", "camera": "Main Camera", "period": 2 * TILE}],
+            "components": [{"type": "TileField", "camera": "Main Camera", "period": PERIOD * TILE}],
             "children": tiles + marks}
 
 
