@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/camera.h"
@@ -14,6 +15,81 @@ namespace engine {
 
 namespace {
 Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// Two triangles that together cover an axis-aligned box in one colour, and (for a
+// picture) show all of it the right way or mirrored: what SDL can fill or copy as a
+// rectangle, far faster than it rasterises triangles without a GPU.
+struct Box {
+  SDL_Rect rect;  // the pixels whose centres the triangles cover
+  SDL_RendererFlip flip;
+};
+
+bool asBox(const DrawVertex* v, bool textured, Box& out) {
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (int i = 1; i < 6; ++i) {
+    x0 = std::min(x0, v[i].position.x);
+    x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y);
+    y1 = std::max(y1, v[i].position.y);
+  }
+  constexpr float kEps = 1e-3f, kUvEps = 1e-4f;
+  if (x1 - x0 < kEps || y1 - y0 < kEps) return false;
+  int corners[6];
+  for (int i = 0; i < 6; ++i) {
+    float x = v[i].position.x, y = v[i].position.y;
+    bool left = std::fabs(x - x0) < kEps, right = std::fabs(x - x1) < kEps;
+    bool top = std::fabs(y - y0) < kEps, bottom = std::fabs(y - y1) < kEps;
+    if (!(left || right) || !(top || bottom)) return false;
+    if (!(v[i].color == v[0].color)) return false;
+    corners[i] = (right ? 1 : 0) | (bottom ? 2 : 0);
+  }
+  // Each triangle three different corners; both cut along the same diagonal, so the
+  // corners they leave out are opposite.
+  auto missing = [&](int t) {
+    int a = corners[t], b = corners[t + 1], c = corners[t + 2];
+    if (a == b || b == c || a == c) return -1;
+    return 6 - a - b - c;
+  };
+  int m0 = missing(0), m1 = missing(3);
+  if (m0 < 0 || m1 < 0 || (m0 ^ m1) != 3) return false;
+  out.flip = SDL_FLIP_NONE;
+  if (textured) {
+    // The picture's left and top edges sit where the first vertex says.
+    float uLeft = (corners[0] & 1) ? 1 - v[0].uv.x : v[0].uv.x;
+    float vTop = (corners[0] & 2) ? 1 - v[0].uv.y : v[0].uv.y;
+    if (!(std::fabs(uLeft) < kUvEps || std::fabs(uLeft - 1) < kUvEps)) return false;
+    if (!(std::fabs(vTop) < kUvEps || std::fabs(vTop - 1) < kUvEps)) return false;
+    for (int i = 0; i < 6; ++i) {
+      float u = (corners[i] & 1) ? 1 - uLeft : uLeft, w = (corners[i] & 2) ? 1 - vTop : vTop;
+      if (std::fabs(v[i].uv.x - u) > kUvEps || std::fabs(v[i].uv.y - w) > kUvEps) return false;
+    }
+    out.flip = static_cast<SDL_RendererFlip>((uLeft > 0.5f ? SDL_FLIP_HORIZONTAL : 0) |
+                                             (vTop > 0.5f ? SDL_FLIP_VERTICAL : 0));
+  }
+  // Pixel i is inside when its centre i + 0.5 is, as for the triangles.
+  auto edge = [](float p) { return static_cast<int>(std::ceil(p - 0.5f)); };
+  out.rect = {edge(x0), edge(y0), edge(x1) - edge(x0), edge(y1) - edge(y0)};
+  return true;
+}
+
+void fillBox(SDL_Renderer* target, const Box& box, Color32 color, SDL_Texture* tex) {
+  if (box.rect.w <= 0 || box.rect.h <= 0 || color.a == 0) return;
+  if (tex) {
+    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(tex, color.a);
+    SDL_RenderCopyEx(target, tex, nullptr, &box.rect, 0, nullptr, box.flip);
+    // Geometry tints by its vertices alone.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return;
+  }
+  SDL_SetRenderDrawColor(target, color.r, color.g, color.b, color.a);
+  // An opaque fill is a plain copy of one colour; geometry without a picture blends by
+  // the draw mode, so it goes back to blending.
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(target, &box.rect);
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target)
@@ -51,7 +127,7 @@ void Renderer::draw(const DrawList& list, Log* log) {
   SDL_RenderFillRect(target_, &screen);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
-  std::vector<SDL_Vertex> verts;
+  std::vector<SDL_Vertex>& batch = batch_;
   for (const DrawCommand& c : list.commands) {
     if (c.kind == DrawCommand::Kind::Text) {
       text_->draw(c.text, log);
@@ -59,15 +135,41 @@ void Renderer::draw(const DrawList& list, Log* log) {
     }
     SDL_Texture* tex = nullptr;
     if (!c.texture.empty()) tex = texture(c.texture, log);
-    verts.resize(c.vertices.size());
-    for (std::size_t i = 0; i < c.vertices.size(); ++i) {
-      const DrawVertex& v = c.vertices[i];
-      verts[i] = {{v.position.x, v.position.y},
-                  {v.color.r, v.color.g, v.color.b, v.color.a},
-                  {v.uv.x, v.uv.y}};
+    // Boxes go through SDL's rectangle paths; the triangles between them, in painting
+    // order, as one geometry call per run. SDL's software renderer blends a triangle
+    // through a scratch surface of the triangle's size, so triangles of opaque colour go
+    // in runs of their own, unblended. A picture that failed to load shows as its tinted
+    // box, so the object is still seen.
+    bool batchOpaque = false;
+    auto flush = [&] {
+      if (batch.empty()) return;
+      if (batchOpaque) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+      SDL_RenderGeometry(target_, tex, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+      if (batchOpaque) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+      batch.clear();
+    };
+    const std::vector<DrawVertex>& v = c.vertices;
+    std::size_t i = 0;
+    Box box;
+    while (i + 3 <= v.size()) {
+      if (i + 6 <= v.size() && asBox(&v[i], tex != nullptr, box)) {
+        flush();
+        fillBox(target_, box, v[i].color, tex);
+        i += 6;
+        continue;
+      }
+      bool opaque = !tex && v[i].color.a == 255 && v[i + 1].color.a == 255 && v[i + 2].color.a == 255;
+      if (opaque != batchOpaque) {
+        flush();
+        batchOpaque = opaque;
+      }
+      for (std::size_t k = i; k < i + 3; ++k)
+        batch.push_back({{v[k].position.x, v[k].position.y},
+                         {v[k].color.r, v[k].color.g, v[k].color.b, v[k].color.a},
+                         {v[k].uv.x, v[k].uv.y}});
+      i += 3;
     }
-    // A picture that failed to load shows as its tinted box, so the object is still seen.
-    SDL_RenderGeometry(target_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+    flush();
   }
   text_->endFrame();
 }

@@ -6,11 +6,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/draw_list.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -33,6 +35,7 @@ class Renderer {
   // The asset folder, where the font is looked for first (fonts/DejaVuSans.ttf).
   void setAssetFolder(const std::string& folder);
   SDL_Renderer* target() const { return target_; }
+  const SdlText& text() const { return *text_; }
 
  private:
   SDL_Texture* texture(const std::string& path, Log* log);
@@ -40,6 +43,7 @@ class Renderer {
   SDL_Renderer* target_;
   std::unique_ptr<SdlText> text_;
   std::map<std::string, SDL_Texture*> textures_;  // null: failed to load, reported once
+  std::vector<SDL_Vertex> batch_;                  // kept between frames: no allocation per frame
 };
 
 }  // namespace engine

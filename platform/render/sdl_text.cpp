@@ -95,6 +95,7 @@ SdlText::Run* SdlText::run(const TextDraw& t, int px, Log* log) {
   }
   Run r;
   r.lastFrame = frame_;
+  ++rasterised_;
   if (s) {
     r.texture = SDL_CreateTextureFromSurface(renderer_, s);
     r.w = s->w;

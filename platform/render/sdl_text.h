@@ -34,6 +34,8 @@ class SdlText {
   void draw(const TextDraw& text, Log* log);
   // Drops runs not drawn in the last few hundred frames.
   void endFrame();
+  // Runs of text rendered into textures so far: a run drawn again is not rendered again.
+  std::size_t runsRasterised() const { return rasterised_; }
 
  private:
   struct Run {
@@ -51,6 +53,7 @@ class SdlText {
   std::map<int, TTF_Font*> fonts_;
   std::map<std::tuple<std::string, int, int, int>, Run> runs_;
   long frame_ = 0;
+  std::size_t rasterised_ = 0;
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 void fillShape(DrawList& out, Shape shape, Rect r, Color color, float cornerRadius = 0,
                const std::string& texture = {}) {
   if (r.w <= 0 || r.h <= 0 || color.a <= 0) return;
-  std::vector<Vec2> outline = shapeOutline(shape, {r.w, r.h}, cornerRadius);
+  ShapeMesh mesh = shapeMesh(shape, {r.w, r.h}, cornerRadius, {}, 1);  // units are pixels
   Vec2 c = r.center();
   Color32 col = Color32::fromColor(color);
   std::vector<DrawVertex> v;
@@ -30,11 +30,7 @@ void fillShape(DrawList& out, Shape shape, Rect r, Color color, float cornerRadi
     return DrawVertex{
         {c.x + local.x, c.y - local.y}, col, {local.x / r.w + 0.5f, 0.5f - local.y / r.h}};
   };
-  for (std::size_t i = 1; i + 1 < outline.size(); ++i) {
-    v.push_back(vertex(outline[0]));
-    v.push_back(vertex(outline[i]));
-    v.push_back(vertex(outline[i + 1]));
-  }
+  for (int i : mesh.triangles) v.push_back(vertex(mesh.points[i]));
   out.addTriangles(v.data(), v.size(), texture);
 }
 

@@ -93,20 +93,16 @@ class WorldPass {
   void sprite(const SpriteRenderer& s) {
     const GameObject& o = s.gameObject();
     bool image = !s.image.empty();
-    std::vector<Vec2> outline;
-    if (image)
-      outline = shapeOutline(Shape::Rect, s.size, 0);
-    else
-      outline = shapeOutline(s.shape, s.size, s.cornerRadius, s.points);
-    if (outline.size() < 3) return;
-    std::vector<int> tris;
-    if (s.shape == Shape::Polygon && !image) {
-      tris = triangulate(outline);
-    } else {
-      for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i)
-        tris.insert(tris.end(), {0, i, i + 1});
-    }
     Pose pose(o);
+    // How many screen pixels a local unit covers here, so curves get the detail they show.
+    Vec2 origin = projector_.toScreen(pose.position).xy();
+    float ppu = std::max((projector_.toScreen(pose.apply({1, 0, 0})).xy() - origin).length(),
+                         (projector_.toScreen(pose.apply({0, 1, 0})).xy() - origin).length());
+    ShapeMesh shape = image ? shapeMesh(Shape::Rect, s.size, 0)
+                            : shapeMesh(s.shape, s.size, s.cornerRadius, s.points, ppu);
+    const std::vector<Vec2>& outline = shape.points;
+    const std::vector<int>& tris = shape.triangles;
+    if (tris.empty()) return;
     std::vector<Vec3> screen(outline.size());
     for (std::size_t i = 0; i < outline.size(); ++i) {
       Vec2 p = outline[i];

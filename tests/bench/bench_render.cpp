@@ -1,6 +1,6 @@
 // One software-rendered frame (SDL's software renderer, the fallback without a GPU) of
 // every scene of every build, after a few seconds of play: the draw list built from the
-// world and painted into a 720 × 1280 surface. A world frame runs between two draws, so
+// world and painted into a 720 × 1280 surface, with the game started. A world frame runs between two draws, so
 // moving objects and changing labels cost what they cost in a window.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,10 @@ namespace {
 
 using namespace engine;
 
+// The handlers the games' start buttons run.
+const char* const kStartHandlers[] = {"Play", "StartGame", "StartGame1", "StartGameZestor", "ToGame",
+                                      "StartAfterTutorial"};
+
 struct Played {
   AdTestDouble ads;
   MemoryStore store;
@@ -23,11 +27,17 @@ struct Played {
   Played(const std::string& build, const std::string& scene) : runtime(options(build, scene), allGames()) {
     std::string error;
     if (!runtime.start(error)) throw std::runtime_error(error);
-    runtime.frames(10);
-    runtime.world().time().setTimeScale(1);  // past any start menu
-    // Four seconds of a player tapping the middle of the screen twice a second.
+    // Past the start menu (and a tutorial behind it) by the first start button showing,
+    // then four seconds of a player tapping the middle of the screen twice a second. The
+    // hub is left alone: a tap there opens a game.
+    for (int round = 0; round < 2; ++round) {
+      runtime.frames(30);
+      std::string ignored;
+      for (const char* start : kStartHandlers)
+        if (runtime.click(std::string("@") + start, ignored)) break;
+    }
     for (int f = 0; f < 240; ++f) {
-      if (f % 30 == 0) runtime.tap({360, 700});
+      if (f % 30 == 0 && build != "hub") runtime.tap({360, 700});
       runtime.frame();
     }
   }

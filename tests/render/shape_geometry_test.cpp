@@ -78,5 +78,27 @@ TEST(ShapeOutline, ShapesFitTheirBox) {
   }
 }
 
+// Every shape's triangles cover its outline exactly, whatever the detail, and curves stay
+// within half a pixel of the true curve with fewer segments on small shapes.
+TEST(ShapeMesh, CoversTheOutlineAtEveryDetail) {
+  for (Shape shape : {Shape::Rect, Shape::RoundedRect, Shape::Circle, Shape::Triangle, Shape::Polygon}) {
+    for (float ppu : {0.0f, 2.0f, 30.0f, 400.0f}) {
+      std::vector<Vec2> l = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+      ShapeMesh m = shapeMesh(shape, {4, 2}, 0.6f, l, ppu);
+      std::vector<Vec2> outline = shapeOutline(shape, {4, 2}, 0.6f, l, ppu);
+      ASSERT_GE(m.points.size(), outline.size());
+      EXPECT_NEAR(trianglesArea(m.points, m.triangles), polygonArea(outline), 1e-3)
+          << static_cast<int>(shape) << " at " << ppu;
+      if (shape == Shape::Circle && ppu > 0 && ppu <= 30) {  // larger ones get full detail
+        float chord = 2 * std::sin(kPi / outline.size()) * 2;                 // radius 2
+        float depth = 2 - std::sqrt(4 - chord * chord / 4);                     // sagitta, units
+        EXPECT_LE(depth * ppu, 0.5f + 1e-3f) << "at " << ppu;
+      }
+    }
+  }
+  EXPECT_LT(shapeOutline(Shape::Circle, {1, 1}, 0, {}, 20).size(),
+            shapeOutline(Shape::Circle, {1, 1}, 0, {}, 400).size());
+}
+
 }  // namespace
 }  // namespace engine::test
