@@ -24,9 +24,8 @@ void LevelManagerL::onUpdate() {
   // Stored number k (0..6) shows level k + 1 and hides level k; others change nothing.
   for (int stored = 0; stored < kLevelCount; ++stored) {
     if (store.getInt(kLevelsKey) != stored) continue;
-    if (stored > 0)
-      if (engine::GameObject* previous = level(stored).get()) previous->setActive(false);
-    if (engine::GameObject* current = level(stored + 1).get()) current->setActive(true);
+    if (stored > 0) hidePanels({level(stored)});
+    showPanels({level(stored + 1)});
   }
 }
 
