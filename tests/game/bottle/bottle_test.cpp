@@ -214,12 +214,13 @@ TEST_F(BottleGame, SmashedBottleBurstsIntoPiecesThatClearAway) {
   GameObject* bottle = nextBottle();
   ASSERT_NE(bottle, nullptr);
   run.seconds(0.4f);
-  std::size_t before = run.world().objectCount();
+  Vec3 at = bottle->position();
   tapBottle(bottle);
   GameObject* shards = run.find("Shards");
   ASSERT_NE(shards, nullptr);
   EXPECT_FALSE(shards->children().empty());
-  EXPECT_GT(run.world().objectCount(), before - bottle->children().size());
+  EXPECT_NEAR(shards->position().x, at.x, 0.5f) << "where the bottle was";
+  EXPECT_NEAR(shards->position().y, at.y, 0.5f);
   run.seconds(1);
   EXPECT_EQ(run.find("Shards"), nullptr);
 }
