@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/games.h"
+#include "app/run_stats.h"
 #include "app/runtime/script.h"
 #include "platform/render/sdl_screenshot.h"
 #include "platform/store/data_folder.h"
@@ -89,10 +90,14 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
     shotTaken = true;
     saveScreenshot(rt.world(), o.screenshot);
   }
+  RunStats stats;
   for (long f = 1; !maxFrames || f <= *maxFrames; ++f) {
     double t = (f - 1) * static_cast<double>(Runtime::kHeadlessFrame);
     if (!script.runDue(rt, f, t)) break;
+    stats.firstFrame();
+    auto began = RunStats::Clock::now();
     rt.frame();
+    stats.frame(std::chrono::duration<double>(RunStats::Clock::now() - began).count());
     if (f == shotFrame) {
       shotTaken = true;
       saveScreenshot(rt.world(), o.screenshot);  // a failure is logged
@@ -112,6 +117,10 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
       out << "\n";
     }
   rt.store().save();
+  if (o.stats) {
+    out << frame << "\tstats\t" << stats.frameLine() << "\n";
+    out << frame << "\tstats\t" << stats.endLine(rt.world()) << "\n";
+  }
   if (o.dumpStore)
     for (auto& [k, v] : rt.store().snapshot()) out << frame << "\tstore\t" << k << "=" << v << "\n";
   return 0;

@@ -2,7 +2,7 @@
 //
 //   minigames                         the hub: every game by its title
 //   minigames --build NAME [--scene SCENE] [--fullscreen]
-//   minigames --build NAME --headless [--frames N | --seconds S] [--script FILE] ...
+//   minigames --build NAME --headless [--frames N | --seconds S] [--script FILE] [--stats] ...
 //   minigames validate
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
                "Run without a window at a fixed 1/60 s frame; prints events to stdout, one a line:\n"
                "FRAME<TAB>KIND<TAB>TEXT with KIND log (engine log lines, as logged), error (its\n"
                "warnings and errors, and script commands that cannot be done), ad\n"
-               "(cache LOCATION | cached? LOCATION yes|no | show LOCATION) and scene (NAME INDEX).\n"
+               "(cache LOCATION | cached? LOCATION yes|no | show LOCATION), scene (NAME INDEX) and, with\n"
+               "--stats, stats at the end.\n"
                "Without --build it runs the hub. Without --frames or --seconds it ends 10 s in, or\n"
                "with a script 1 s after its last command");
   app.add_option("--frames", opt.frames,
@@ -74,6 +75,11 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", opt.screenshot, "Write a PNG of the screen to FILE (works headless)");
   app.add_option("--at", opt.screenshotAt, "Seconds into the run for --screenshot (default 1)");
   app.add_flag("--fullscreen", opt.fullscreen, "Open the window full screen");
+  app.add_flag("--stats", opt.stats,
+               "At exit print what the run cost: frames run, mean, 99th percentile and worst frame\n"
+               "time, live objects and bodies, peak memory, time from start to the first frame;\n"
+               "headless as 'stats' lines, in a window on stderr with the presented frames a second\n"
+               "and the share of a core used (F3 in the window prints them at any time)");
 
   auto* validate = app.add_subcommand("validate", "Check every build profile and the scene files they list; exit 0 when all are sound");
   validate->add_option("--assets", assets, "The asset folder to check");

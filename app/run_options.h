@@ -23,6 +23,7 @@ struct RunOptions {
   std::string screenshot;
   double screenshotAt = 1.0;
   bool fullscreen = false;
+  bool stats = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/games.h"
+#include "app/run_stats.h"
 #include "platform/audio/sdl_mixer_audio.h"
 #include "platform/render/sdl_screenshot.h"
 #include "platform/render/sdl_window.h"
@@ -47,32 +48,50 @@ int runWindowed(const RunOptions& o, std::ostream& err) {
     return 1;
   }
 
-  using Clock = std::chrono::steady_clock;
-  constexpr auto kFrame = std::chrono::microseconds(16667);
-  auto last = Clock::now();
+  // Frames keep to an absolute 60-a-second schedule: each frame's deadline is the last
+  // one's plus a period, whatever polling, the frame and drawing took, and the loop
+  // sleeps until it. A frame that ends past its deadline starts the next at once; one
+  // that fell far behind (a stall, a debugger) starts a new schedule instead of racing.
+  using Clock = RunStats::Clock;
+  constexpr auto kPeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
+  RunStats stats;
+  auto deadline = Clock::now();
+  auto last = deadline;
   double elapsed = 0;
   bool shotTaken = o.screenshot.empty();
   for (;;) {
+    auto began = Clock::now();
     Window::Events ev = window.pollEvents(rt.world());
     if (ev.quit) break;
+    if (ev.stats) err << "stats: " << stats.frameLine() << "; " << stats.endLine(rt.world()) << "; "
+                      << stats.windowLine() << "\n";
     if (ev.back) {
       // Back leaves a game for the hub; in the hub it leaves the application.
       if (rt.options().build == kHub) break;
       if (!rt.openBuild(kHub, error)) err << error << "\n";
     }
-    auto now = Clock::now();
-    float dt = std::chrono::duration<float>(now - last).count();
-    last = now;
+    float dt = std::chrono::duration<float>(began - last).count();
+    last = began;
+    stats.firstFrame();
     rt.frame(dt, false);
     window.present(rt.world());
+    stats.frame(std::chrono::duration<double>(Clock::now() - began).count());
+    stats.presented();
     elapsed += dt;
     if (!shotTaken && elapsed >= o.screenshotAt) {
       saveScreenshot(rt.world(), o.screenshot);
       shotTaken = true;
     }
     if (rt.world().quitRequested()) break;
-    auto spent = Clock::now() - now;
-    if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+    deadline += kPeriod;
+    auto now = Clock::now();
+    if (now - deadline > 4 * kPeriod) deadline = now;
+    else if (now < deadline) std::this_thread::sleep_until(deadline);
+  }
+  if (o.stats) {
+    err << "stats: " << stats.frameLine() << "\n";
+    err << "stats: " << stats.endLine(rt.world()) << "\n";
+    err << "stats: " << stats.windowLine() << "\n";
   }
   rt.store().save();
   return 0;

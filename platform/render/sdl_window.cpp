@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
@@ -20,6 +21,21 @@ SDL_Point fitToDisplay(SDL_Window* w, int width, int height) {
   float scale = std::min({1.0f, 0.9f * usable.w / width, 0.9f * usable.h / height});
   return {std::max(1, static_cast<int>(width * scale)),
           std::max(1, static_cast<int>(height * scale))};
+}
+
+// An OpenGL renderer whose driver draws on the CPU (Mesa's llvmpipe, softpipe, swrast).
+bool rasterisesOnTheCpu(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (std::strstr(name, cpu)) return true;
+  return false;
 }
 
 }  // namespace
@@ -55,7 +71,17 @@ bool Window::open(bool fullscreen, const std::string& title) {
   }
   sdlRenderer_ =
       SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (sdlRenderer_ && rasterisesOnTheCpu(sdlRenderer_)) {
+    // OpenGL on a software rasteriser (no GPU: a virtual display, a bare server) costs
+    // several times what SDL's own software renderer does for these flat scenes.
+    SDL_DestroyRenderer(sdlRenderer_);
+    sdlRenderer_ = nullptr;
+  }
+  if (!sdlRenderer_) {
+    // The window's own pixels, not a texture shown through OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!sdlRenderer_) {
     log_.error(std::string("no renderer: ") + SDL_GetError());
     SDL_DestroyWindow(window_);
@@ -71,6 +97,7 @@ Window::Events Window::pollEvents(World& world) {
   Events out;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F3 && !e.key.repeat) out.stats = true;
     switch (input_.handle(e, world.input())) {
       case SdlInput::Action::Quit:
         out.quit = true;

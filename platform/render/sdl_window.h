@@ -44,6 +44,7 @@ class Window {
   struct Events {
     bool quit = false;  // the window was closed or the system ends the app
     bool back = false;  // Escape or the back key
+    bool stats = false;  // F3: the player asks what the run costs so far
   };
   // Handles every pending event; pointer and key events go into world.input().
   Events pollEvents(World& world);

@@ -67,6 +67,14 @@ grep -qF 'builds/arcade.json: scenes/pins/arcade.json: object "GameManager", com
 grep -qF 'component "PinMovement": tests the tag "Rotator", which no object in the build'"'"'s scenes carries' "$tmp/err" \
   || fail "missing tag not named: $(cat "$tmp/err")"
 
+# --stats ends a headless run with what it cost, as two "stats" lines of the last frame.
+"$bin" --build pins --headless --frames 30 --stats --data-dir "$tmp/data" > "$tmp/out"
+grep -qP '^30\tstats\tframes 30, mean [0-9.]+ ms, 99th percentile [0-9.]+ ms, worst [0-9.]+ ms$' "$tmp/out" \
+  || fail "no frame statistics: $(grep stats "$tmp/out")"
+grep -qP '^30\tstats\tobjects [1-9][0-9]*, bodies [1-9][0-9]*, peak memory [0-9.]+ MB, start to first frame [0-9.]+ ms$' "$tmp/out" \
+  || fail "no end statistics: $(grep stats "$tmp/out")"
+! "$bin" --build pins --headless --frames 30 --data-dir "$tmp/data" | grep -q stats || fail "stats without --stats"
+
 # A build that is not there is a clear error and a non-zero exit.
 if "$bin" --build nothing --headless --frames 1 2> "$tmp/err" > /dev/null; then fail "a missing build ran"; fi
 grep -q 'builds/nothing.json: no such build profile' "$tmp/err" || fail "unclear missing-build error"
