@@ -1,5 +1,6 @@
 #include "game/arcade/bottle/spawn1.h"
 
+#include "game/shared/panels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 
@@ -7,7 +8,7 @@ namespace game {
 
 void Spawn1::onStart() {
   if (!Bottle) {
-    world().log().error("Spawn1 on \"" + gameObject().path() + "\": no Bottle template set");
+    reportUnset(*this, "Spawn1.Bottle");
     return;
   }
   startRoutine(BottleSpawn());
