@@ -47,8 +47,8 @@ void FlightManager<V>::Restart1() {
 
 template <class V>
 void FlightManager<V>::onUpdate() {
-  // LivesCount is read afresh by every step: a step's pause may not change it, but the
-  // next frame's contacts may have moved it past several values at once.
+  // Polled, not told: contacts between two frames may carry LivesCount past several
+  // values at once, and the steps of the values passed over then never run.
   lifeStep(2, L1, p3, &V::Spawner::PlayAds);
   lifeStep(1, L2, p2, &V::Spawner::PlayAds1);
   lifeStep(0, L3, p1, &V::Spawner::PlayAds2);

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "game/shared/ad_locations.h"
+#include "game/shared/ad_placement_manager.h"
 #include "game/shared/panels.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -26,13 +26,11 @@ constexpr std::array<WaveSlot, 5> kWave = {{
     {3, {-80, -80}},
 }};
 
-constexpr std::array<std::string_view, 3> kCacheOrder = {kAdLevelComplete, kAdGameOver, kAdDefault};
-
 }  // namespace
 
 template <class V>
 void MissileSpawner<V>::onStart() {
-  for (std::string_view location : kCacheOrder) world().ads().cache(location);
+  for (std::string_view location : kCacheLevelCompleteGameOverDefault) world().ads().cache(location);
   startRoutine(SpawnStart());
 }
 
