@@ -290,4 +290,33 @@ TYPED_TEST(FlightMotion, AnIdlePlaneIsCaughtWithinAboutHalfAMinute) {
   EXPECT_GT(this->playTime(), 12) << "not before the first wave";
 }
 
+// The tuning plays: a pilot who only turns away from the nearest missile once it is near
+// lasts far longer than one who flies straight on.
+TYPED_TEST(FlightMotion, SteeringAwayFromNearMissilesOutlivesFlyingStraight) {
+  auto flightLength = [](bool steer) {
+    FlightRun<TypeParam> r;
+    r.start();
+    r.manager().p1 = r.manager().p2 = r.manager().p3 = 0;  // no pauses: play straight on
+    double started = r.playTime();
+    for (int i = 0; i < 60 * 150 && r.manager().LivesCount >= 0; ++i) {
+      Vec2 p = r.planeAt(), up = r.planeBody().up();
+      float nearest = 90, side = 0;  // only missiles within 90 units count
+      for (GameObject* m : r.missiles()) {
+        Vec2 d = m->position().xy() - p;
+        if (d.length() < nearest) {
+          nearest = d.length();
+          side = d.x * up.y - d.y * up.x;  // positive: the missile is to the right
+        }
+      }
+      r.plane().left = steer && side > 0;
+      r.plane().right = steer && side < 0;
+      r.run.frames(1);
+    }
+    return r.playTime() - started;
+  };
+  double straight = flightLength(false), steered = flightLength(true);
+  EXPECT_LT(straight, 60);
+  EXPECT_GT(steered, 1.5 * straight) << "straight " << straight << " s, steered " << steered << " s";
+}
+
 }  // namespace
