@@ -1,6 +1,6 @@
 // The hub: a button for every build profile but its own, labelled with the profile's
-// title; a tap opens that build. Buttons run down the list and, when they no longer fit
-// its height, on into further columns.
+// title, in the order of the titles; a tap opens that build. Buttons run down the list
+// and, when they no longer fit its height, across further columns, row by row.
 #pragma once
 
 #include "platform/core/component.h"

@@ -254,7 +254,10 @@ class ClassBuilder {
 class ComponentRegistry {
  public:
   template <class T>
+  // Two games registering one class name would silently swap one game's class for the
+  // other's, so a name given twice is a programming error, raised at start-up.
   ClassBuilder<T> add(std::string name) {
+    if (classes_.count(name)) throw std::logic_error("component class \"" + name + "\" is registered twice");
     auto c = std::make_unique<ComponentClass>();
     c->name = name;
     c->type = typeid(T);

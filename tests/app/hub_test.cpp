@@ -96,11 +96,14 @@ class Hub : public ::testing::Test {
 
 TEST_F(Hub, ListsEveryOtherProfileByTheTitleItGives) {
   profile("untitled", "");
+  profile("aaa", "Zebra Run");
   write("builds/broken.json", "{");
   auto rt = open("hub");
-  EXPECT_EQ(buttons(*rt), (std::vector<std::pair<std::string, std::string>>{
-                              {"keeper", "Keeper Game"}, {"other", "Other Game"}, {"untitled", "untitled"}}))
-      << "sorted by build name; a broken profile is left to validate";
+  EXPECT_EQ(buttons(*rt), (std::vector<std::pair<std::string, std::string>>{{"keeper", "Keeper Game"},
+                                                                           {"other", "Other Game"},
+                                                                           {"untitled", "untitled"},
+                                                                           {"aaa", "Zebra Run"}}))
+      << "sorted by title whatever the case; a broken profile is left to validate";
 }
 
 TEST_F(Hub, ManyGamesStayOnTheScreenWithoutOverlapping) {

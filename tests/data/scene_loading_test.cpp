@@ -116,6 +116,14 @@ TEST_F(SceneLoading, KeptObjectsSurviveALoadOthersDoNot) {
   EXPECT_NE(world_.findObject("GameManager"), nullptr);
 }
 
+TEST(Registry, AClassNameGivenTwiceIsRefusedAndTheFirstClassStays) {
+  ComponentRegistry r;
+  registerTestComponents(r);
+  EXPECT_THROW(r.add<Only>("Holder"), std::logic_error);
+  ASSERT_NE(r.find("Holder"), nullptr);
+  EXPECT_NE(r.find("Holder")->field("count"), nullptr);
+}
+
 TEST_F(SceneLoading, ASceneNotInTheBuildLogsAnErrorAndTheSceneStays) {
   world_.loadScene("SampleScene");
   world_.loadScene(7);
