@@ -15,7 +15,6 @@ void registerFlipComponents(engine::ComponentRegistry& r) {
       .field("MainMenuUI", &GameManager1::MainMenuUI)
       .field("ControlsUI", &GameManager1::ControlsUI)
       .field("HUD", &GameManager1::HUD)
-      .field("Count", &GameManager1::Count)
       .handler("StartGameZestor", &GameManager1::StartGameZestor)
       .handler("Restart", &GameManager1::Restart)
       .needsObject(kAdsManager)

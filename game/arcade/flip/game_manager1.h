@@ -13,13 +13,15 @@ class GameManager1 : public engine::Component {
   engine::ObjectRef MainMenuUI;  // start menu panel
   engine::ObjectRef ControlsUI;  // the tap control
   engine::ObjectRef HUD;         // heads-up display
-  float Count = 0;               // restart ads asked for by this component
 
   void onStart() override;
 
   // Button handlers.
   void StartGameZestor();
   void Restart();
+
+ private:
+  float Count = 0;  // restart ads asked for by this component
 };
 
 }  // namespace game
