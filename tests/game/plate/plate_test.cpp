@@ -15,6 +15,7 @@
 #include "game/arcade/plate/plate_spawner.h"
 #include "game/shared/shared_components.h"
 #include "platform/core/camera.h"
+#include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/button.h"
 #include "tests/support/game_run.h"
@@ -235,6 +236,20 @@ TEST_F(PlateGame, FirstPlateOnTheFloorLogsExecutedAndEndsTheGameWithoutAnAd) {
   ASSERT_EQ(plates().size(), at.size());
   for (std::size_t i = 0; i < at.size(); ++i) EXPECT_EQ(plates()[i]->position(), at[i]);
   EXPECT_EQ(countOf(run.logLines(), "Executed"), 1);
+}
+
+TEST_F(PlateGame, AnythingThatHitsTheFloorEndsTheGameNotOnlyPlates) {
+  start();
+  stopSpawning();
+  run.runtime().post([&] {
+    GameObject* crate = run.world().createObject("Crate");
+    crate->setPosition({1, -3, 0});
+    crate->addComponent<Rigidbody2D>();
+    crate->addComponent<engine::BoxCollider2D>();
+  });
+  ASSERT_TRUE(runUntil([&] { return run.shown("Canvas/GameOver"); }, 2));
+  EXPECT_EQ(run.logLines(), (std::vector<std::string>{"Executed"}));
+  EXPECT_EQ(timeScale(), 0);
 }
 
 TEST_F(PlateGame, PlatesFrozenBehindTheGameOverPanelCannotBeSmashed) {
