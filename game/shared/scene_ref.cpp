@@ -6,8 +6,12 @@ namespace game::detail {
 
 void reportMissing(const engine::Component& by, std::string_view objectName,
                    std::string_view componentClass) {
-  std::string line = by.gameObject().path() + ": no active object \"" + std::string(objectName) + "\"";
-  if (!componentClass.empty()) line += " with a " + std::string(componentClass);
+  std::string line = by.gameObject().path() + ": no active ";
+  if (objectName.empty())
+    line += std::string(componentClass);
+  else
+    line += "object \"" + std::string(objectName) + "\"" +
+            (componentClass.empty() ? "" : " with a " + std::string(componentClass));
   by.world().log().error(line + " in this scene");
 }
 

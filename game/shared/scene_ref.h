@@ -14,7 +14,9 @@
 //
 //   if (PinAdsManager* ads = kAdsManager.find(*this)) ads->RewardedAdsPlay3();
 //
-// Look-ups find active objects only, as everywhere in the engine.
+// Look-ups find active objects only, as everywhere in the engine. SceneObjectRef is the
+// same for an object whatever it carries, SceneOnlyRef for the scene's only component
+// of a class.
 #pragma once
 
 #include <string_view>
@@ -26,7 +28,8 @@
 namespace game {
 
 namespace detail {
-// The one error line of a failed look-up; `componentClass` empty for an object only.
+// The one error line of a failed look-up; `componentClass` empty for an object only,
+// `objectName` empty for the scene's only component of a class.
 void reportMissing(const engine::Component& by, std::string_view objectName,
                    std::string_view componentClass);
 }  // namespace detail
@@ -71,6 +74,26 @@ class SceneObjectRef {
 
  private:
   std::string_view object_;
+};
+
+// The scene's only component of class T, wherever it sits (the looked-up class is
+// registered with .uniqueInScene(), so validation refuses a scene with two).
+template <class T>
+class SceneOnlyRef {
+ public:
+  constexpr explicit SceneOnlyRef(std::string_view componentClass) : class_(componentClass) {}
+
+  constexpr std::string_view componentClass() const { return class_; }
+
+  // The active, enabled T of the scene, or null with one error line naming `by`.
+  T* find(const engine::Component& by) const {
+    T* c = by.world().template findComponent<T>();
+    if (!c) detail::reportMissing(by, {}, class_);
+    return c;
+  }
+
+ private:
+  std::string_view class_;
 };
 
 }  // namespace game

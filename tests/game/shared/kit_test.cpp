@@ -168,6 +168,16 @@ TEST_F(Kit, ALookUpFindsOnlyAnActiveObjectCarryingTheComponent) {
                                  "GameManager: no active object \"AdsManager\" in this scene"}));
 }
 
+TEST_F(Kit, TheScenesOnlyComponentOfAClassIsFoundWhereverItSits) {
+  constexpr SceneOnlyRef<PinAdsManager> only("PinAdsManager");
+  engine::GameObject* ads = world().findObject("AdsManager");
+  EXPECT_EQ(only.find(manager()), ads->getComponent<PinAdsManager>());
+  ads->setActive(false);
+  runtime_.clearEvents();
+  EXPECT_EQ(only.find(manager()), nullptr);
+  EXPECT_EQ(events("error"), (std::vector<std::string>{"GameManager: no active PinAdsManager in this scene"}));
+}
+
 TEST_F(Kit, UnsetPanelsAreSkippedAndShowPanelReportsThem) {
   manager().HUD = {};
   runtime_.clearEvents();
