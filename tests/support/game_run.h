@@ -5,10 +5,12 @@
 //   run.click("StartButton");
 //   run.seconds(1);
 //   EXPECT_TRUE(run.shown("HUD"));
+//   ASSERT_TRUE(run.runUntil([&] { return run.shown("Canvas/GameOver"); }, 5));
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,11 @@ class GameRun {
     frames(2);
   }
 
+  // Frames until `done` holds, for at most `seconds` of play; whether it came to hold.
+  bool runUntil(const std::function<bool()>& done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) frames(1);
+    return done();
+  }
   // The active object named `name`, or null.
   GameObject* find(const std::string& name) { return world().findObject(name); }
   // True when an object at this path exists and is active in the hierarchy.

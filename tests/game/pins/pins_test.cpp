@@ -74,11 +74,7 @@ class PinsGame : public ::testing::Test {
 
   void start() { run.click("StartButton"); }
   void shoot() { run.click("ShootButton"); }
-  // Frames until `done` holds, at most `seconds`; whether it came to hold.
-  bool runUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) run.frames(1);
-    return done();
-  }
+  bool runUntil(const std::function<bool()>& done, float seconds) { return run.runUntil(done, seconds); }
   // Turns of the wheel summed frame by frame over `frames` frames, in degrees.
   float turnOver(int frames) {
     float total = 0, last = target()->zRotation();
