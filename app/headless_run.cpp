@@ -9,7 +9,9 @@
 #include "app/games.h"
 #include "app/run_stats.h"
 #include "app/runtime/script.h"
+#ifndef MINIGAMES_WINDOW_PROGRAM
 #include "platform/render/sdl_screenshot.h"
+#endif
 #include "platform/store/data_folder.h"
 
 namespace engine {
@@ -32,6 +34,14 @@ std::string oneLine(const std::string& text) {
   }
   return out;
 }
+
+#ifdef MINIGAMES_WINDOW_PROGRAM
+// Without SDL there is no picture; the command line hands runs with a screenshot on.
+bool saveScreenshot(World& world, const std::string&) {
+  world.log().error("screenshots need " MINIGAMES_WINDOW_PROGRAM);
+  return false;
+}
+#endif
 
 }  // namespace
 

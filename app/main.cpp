@@ -12,8 +12,15 @@
 
 #include "app/games.h"
 #include "app/headless_run.h"
-#include "app/window_run.h"
 #include "platform/data/build_files.h"
+#ifdef MINIGAMES_WINDOW_PROGRAM
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#else
+#include "app/window_run.h"
+#endif
 
 namespace {
 
@@ -29,6 +36,21 @@ std::filesystem::path defaultAssets(const char* argv0) {
   }
   return MINIGAMES_SOURCE_DIR;
 }
+
+#ifdef MINIGAMES_WINDOW_PROGRAM
+// This program carries no SDL; a run that needs it goes on in the program beside it that
+// has everything, with the same arguments (and the same process).
+int continueWithWindowProgram(char** argv) {
+  std::error_code ec;
+  auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+  std::filesystem::path full = (ec ? std::filesystem::absolute(argv[0]) : exe).parent_path() /
+                               MINIGAMES_WINDOW_PROGRAM;
+  ::execv(full.c_str(), argv);
+  std::cerr << "cannot start " << full.string() << " (windows and screenshots need it): "
+            << std::strerror(errno) << "\n";
+  return 1;
+}
+#endif
 
 }  // namespace
 
@@ -106,6 +128,9 @@ int main(int argc, char** argv) {
   }
   if (opt.headless) {
     if (opt.build.empty()) opt.build = "hub";
+#ifdef MINIGAMES_WINDOW_PROGRAM
+    if (!opt.screenshot.empty()) return continueWithWindowProgram(argv);
+#endif
     return engine::runHeadless(opt, std::cout, std::cerr);
   }
   if (!opt.script.empty() || opt.frames >= 0 || opt.seconds >= 0 || opt.dumpStore ||
@@ -113,5 +138,9 @@ int main(int argc, char** argv) {
     std::cerr << "--script, --frames, --seconds, --dump-store and --dump-scene need --headless\n";
     return 2;
   }
+#ifdef MINIGAMES_WINDOW_PROGRAM
+  return continueWithWindowProgram(argv);
+#else
   return engine::runWindowed(opt, std::cerr);
+#endif
 }
