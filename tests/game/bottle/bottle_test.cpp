@@ -50,10 +50,7 @@ class BottleGame : public ::testing::Test {
   std::vector<bool> lives() { return {lifeShown(1), lifeShown(2), lifeShown(3)}; }
 
   void start() { run.click("StartButton"); }
-  bool runUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) run.frames(1);
-    return done();
-  }
+  bool runUntil(const std::function<bool()>& done, float seconds) { return run.runUntil(done, seconds); }
   // Frames until a bottle is thrown; the newest one, or null.
   GameObject* nextBottle(float seconds = 6) {
     // By handle: a new object may reuse a removed one's memory.

@@ -49,10 +49,7 @@ class FlipGame : public ::testing::Test {
 
   void start() { run.click("StartButton"); }
   void tap() { run.click("TapArea"); }
-  bool runUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) run.frames(1);
-    return done();
-  }
+  bool runUntil(const std::function<bool()>& done, float seconds) { return run.runUntil(done, seconds); }
   // Frames until a new obstacle appears; it, or null.
   GameObject* nextObstacle(float seconds = 3) {
     // By handle: a new object may reuse a removed one's memory.

@@ -57,10 +57,7 @@ class PlateGame : public ::testing::Test {
   std::string score() { return run.label("Canvas/HUD/Score"); }
 
   void start() { run.click("StartButton"); }
-  bool runUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) run.frames(1);
-    return done();
-  }
+  bool runUntil(const std::function<bool()>& done, float seconds) { return run.runUntil(done, seconds); }
   GameObject* nextPlate(float seconds = 4) {
     std::set<std::uint64_t> before;
     for (GameObject* p : plates()) before.insert(key(p));
