@@ -44,8 +44,21 @@ def timed(cmd, runs=5):
     return statistics.median(walls[1:]), max(peaks[1:])
 
 
-def builds():
-    return sorted(f[:-5] for f in os.listdir(os.path.join(ROOT, "builds")) if f.endswith(".json"))
+def source_of(build_dir):
+    """The source tree a build folder was configured from (its builds/ are the ones it knows)."""
+    try:
+        with open(os.path.join(build_dir, "CMakeCache.txt")) as f:
+            for line in f:
+                if line.startswith("CMAKE_HOME_DIRECTORY:"):
+                    return line.split("=", 1)[1].strip()
+    except OSError:
+        pass
+    return ROOT
+
+
+def builds(build_dir):
+    folder = os.path.join(source_of(build_dir), "builds")
+    return sorted(f[:-5] for f in os.listdir(folder) if f.endswith(".json"))
 
 
 def collect(build_dir, window):
@@ -67,12 +80,12 @@ def collect(build_dir, window):
         scene = name.split("/", 1)[1].replace("/manual_time", "")
         rows["software frame, %s" % scene] = ("%.2f ms" % b["real_time"], "")
     exe = os.path.join(build_dir, "app", "minigames")
-    for build in builds():
+    for build in builds(build_dir):
         wall, peak = timed([exe, "--build", build, "--headless", "--frames", "1", "--ads", "none",
                             "--data-dir", os.path.join(build_dir, "bench-data")])
         rows["headless start + 1 frame, %s (whole process)" % build] = ("%.1f ms" % (wall * 1e3), "%.1f MB peak" % peak)
     if window and shutil.which("xvfb-run"):
-        for build in builds():
+        for build in builds(build_dir):
             rows["window under Xvfb, %s" % build] = windowed(exe, build, build_dir)
     return rows
 
@@ -82,8 +95,13 @@ def windowed(exe, build, build_dir, seconds=10):
     cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x1400x24", "timeout", "-s", "INT", str(seconds), exe,
            "--build", build, "--stats", "--ads", "none", "--data-dir", os.path.join(build_dir, "bench-data")]
     out = subprocess.run(cmd, capture_output=True, text=True).stderr
-    fps = [l.split("stats:", 1)[1].strip() for l in out.splitlines() if l.startswith("stats:") and "fps" in l]
-    return (fps[-1] if fps else "no stats", "")
+    shown = [l.split("stats:", 1)[1].strip() for l in out.splitlines()
+             if l.startswith("stats:") and "presented" in l]
+    if not shown:
+        return ("no stats", "")
+    # "presented F frames a second over T s, cpu C% of a core"
+    words = shown[-1].replace(",", "").split()
+    return ("%s fps" % words[1], "cpu %s of a core" % words[-4])
 
 
 def main():
