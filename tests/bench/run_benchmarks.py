@@ -33,15 +33,22 @@ def gbench(build_dir, name, extra=()):
 
 
 def timed(cmd, runs=5):
-    """Median wall seconds and the largest peak memory (MB) over whole-process runs."""
-    walls, peaks = [], []
+    """Median wall seconds over whole-process runs, and the process's peak memory (MB)."""
+    walls = []
     for _ in range(runs + 1):  # the first warms the file cache
         t0 = time.perf_counter()
-        p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        _, _, usage = os.wait4(p.pid, 0)
+        subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         walls.append(time.perf_counter() - t0)
-        peaks.append(usage.ru_maxrss / 1024)
-    return statistics.median(walls[1:]), max(peaks[1:])
+    # A child's own peak: this script's memory, copied into the child before it runs the
+    # program, would otherwise count as the program's.
+    peak = float("nan")
+    if shutil.which("time") or os.path.exists("/usr/bin/time"):
+        out = subprocess.run(["/usr/bin/time", "-f", "peak %M", *cmd], stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE, text=True).stderr
+        for line in out.splitlines():
+            if line.startswith("peak "):
+                peak = int(line.split()[1]) / 1024
+    return statistics.median(walls[1:]), peak
 
 
 def source_of(build_dir):
