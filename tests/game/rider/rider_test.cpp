@@ -1,0 +1,191 @@
+// The rider played headless through its real scene, with real 2D physics.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/arcade/rider/car_controller.h"
+#include "game/arcade/rider/rider_components.h"
+#include "game/shared/shared_components.h"
+#include "platform/core/math.h"
+#include "platform/physics2d/rigidbody2d.h"
+#include "tests/support/game_run.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::InputEvent;
+using engine::Quat;
+using engine::Vec3;
+using engine::test::GameRun;
+
+int countOf(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+class RiderGame : public ::testing::Test {
+ protected:
+  RiderGame() : run("rider", {registerRiderComponents, registerSharedComponents}) {
+    run.ads().setCached("Game Over");
+    run.ads().setShowConsumes(false);
+  }
+
+  GameObject* car() { return run.find("Car"); }
+  game::CarController* controller() { return car()->getComponent<game::CarController>(); }
+  engine::Rigidbody2D* body() { return car()->getComponent<engine::Rigidbody2D>(); }
+  float timeScale() { return run.world().time().timeScale(); }
+
+  void hold() { run.world().input().queue({InputEvent::Kind::ButtonDown, {}, "Fire1"}); }
+  void let() { run.world().input().queue({InputEvent::Kind::ButtonUp, {}, "Fire1"}); }
+  // Starts play and lets the buggy settle on the flat start.
+  void startAndSettle() {
+    run.click("StartButton");
+    run.seconds(1.5f);
+    ASSERT_TRUE(controller()->grounded());
+    ASSERT_LT(std::abs(body()->velocity().x), 0.05f);
+  }
+  // Puts the buggy high above the start, level and still.
+  void liftIntoTheAir() {
+    car()->setPosition({0, 30, 0});
+    car()->setRotation(Quat::zRotation(0));
+    body()->setVelocity({0, 0});
+    body()->setAngularVelocity(0);
+    run.frames(2);
+    ASSERT_FALSE(controller()->grounded());
+  }
+
+  GameRun run;
+};
+
+TEST_F(RiderGame, OpensFrozenBehindTheMenuAndPlayRunsTime) {
+  run.seconds(2);
+  EXPECT_EQ(timeScale(), 0);
+  EXPECT_TRUE(run.shown("Canvas/MainMenu"));
+  float y = car()->position().y;
+  EXPECT_NEAR(car()->position().y, y, 1e-6f);
+  run.click("StartButton");
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_FALSE(run.shown("Canvas/MainMenu"));
+  EXPECT_FALSE(run.shown("Canvas/GameOver"));
+}
+
+TEST_F(RiderGame, HoldingOnTheGroundDrivesForwardAndLettingGoStopsTheDrive) {
+  startAndSettle();
+  hold();
+  run.frames(60);
+  float driven = body()->velocity().x;
+  EXPECT_GT(driven, 3.0f) << "a second of drive";
+  EXPECT_TRUE(controller()->moving());
+  let();
+  run.frames(1);
+  EXPECT_FALSE(controller()->moving());
+  run.frames(30);
+  EXPECT_LT(body()->velocity().x, driven) << "no more push once let go";
+}
+
+TEST_F(RiderGame, TheDriveForceIsSpeedTimesTheStepTimesAHundredAlongTheHeading) {
+  startAndSettle();
+  Vec3 start = car()->position();
+  // Speed gained over half a second of drive at two settings of `speed`: wheel friction
+  // and drag are the same in both, so the difference is the extra force alone.
+  auto gain = [&](float speed) {
+    car()->setPosition(start);
+    car()->setRotation(Quat::zRotation(0));
+    body()->setVelocity({0, 0});
+    run.frames(30);
+    controller()->speed = speed;
+    hold();
+    run.frames(1);  // the hold is read after this frame's steps
+    float before = body()->velocity().x;
+    float t0 = run.world().time().time();
+    run.frames(30);
+    float seconds = run.world().time().time() - t0;
+    let();
+    run.frames(1);
+    return (body()->velocity().x - before) / seconds;
+  };
+  float slow = gain(20), fast = gain(40);
+  float extraForce = body()->mass() * (fast - slow);
+  EXPECT_NEAR(extraForce, 20 * 0.02f * 100, 4.0f);
+}
+
+TEST_F(RiderGame, HoldingInTheAirSpinsCounterClockwiseAndLettingGoStopsTheSpinUp) {
+  startAndSettle();
+  liftIntoTheAir();
+  float still = body()->angularVelocity();
+  EXPECT_NEAR(still, 0, 1.0f);
+  hold();
+  run.frames(30);
+  float spun = body()->angularVelocity();
+  EXPECT_GT(spun, 30.0f) << "degrees per second after half a second of hold";
+  EXPECT_LT(std::abs(body()->velocity().x), 0.05f) << "no forward push in the air";
+  let();
+  run.frames(2);
+  float afterRelease = body()->angularVelocity();
+  run.frames(20);
+  EXPECT_LE(body()->angularVelocity(), afterRelease) << "spin only slows once let go";
+}
+
+TEST_F(RiderGame, StaysGroundedWhileOneOfTwoWheelContactsLasts) {
+  startAndSettle();
+  ASSERT_EQ(controller()->contactCount(), 2) << "both wheels on the ground";
+  // Tip the nose up so only the back wheel keeps touching the flat start.
+  Vec3 at = car()->position();
+  car()->setRotation(Quat::zRotation(10));
+  car()->setPosition({at.x, at.y + 0.1f, 0});
+  body()->setVelocity({0, 0});
+  run.frames(1);
+  ASSERT_EQ(controller()->contactCount(), 1);
+  EXPECT_TRUE(controller()->grounded());
+  // So a hold drives it rather than spinning it.
+  hold();
+  run.frames(3);
+  EXPECT_GT(body()->velocity().x, 0.1f);
+}
+
+TEST_F(RiderGame, TheCameraFollowsAtItsOffsetAndKeepsItsDepth) {
+  startAndSettle();
+  hold();
+  for (int i = 0; i < 120; ++i) {
+    run.frames(1);
+    Vec3 cam = run.find("Main Camera")->position();
+    Vec3 c = car()->position();
+    ASSERT_NEAR(cam.x, c.x + 2.5f, 1e-4f);
+    ASSERT_NEAR(cam.y, c.y + 2.0f, 1e-4f);
+    ASSERT_FLOAT_EQ(cam.z, -10) << "the offset's z has no effect";
+  }
+}
+
+TEST_F(RiderGame, TheHelmetTouchingTheGroundEndsTheGameWithoutAnAd) {
+  startAndSettle();
+  run.clearEvents();
+  // Upside down, just above the flat start: the helmet lands first.
+  Vec3 at = car()->position();
+  car()->setRotation(Quat::zRotation(180));
+  car()->setPosition({at.x, 1.3f, 0});
+  ASSERT_TRUE(run.runUntil([&] { return run.shown("Canvas/GameOver"); }, 3));
+  EXPECT_EQ(countOf(run.logLines(), "Game Over"), 1);
+  EXPECT_EQ(timeScale(), 0);
+  for (const std::string& call : run.adCalls()) EXPECT_EQ(call.rfind("show", 0), std::string::npos) << call;
+}
+
+TEST_F(RiderGame, EveryRestartReloadsMainAndAsksForItsAd) {
+  for (int round = 0; round < 3; ++round) {
+    startAndSettle();
+    car()->setRotation(Quat::zRotation(180));
+    car()->setPosition({car()->position().x, 1.3f, 0});
+    ASSERT_TRUE(run.runUntil([&] { return run.shown("Canvas/GameOver"); }, 3));
+    run.clearEvents();
+    run.click("RestartButton");
+    EXPECT_EQ(countOf(run.logLines(), "Ads1"), 1) << "round " << round;
+    EXPECT_EQ(countOf(run.adCalls(), "show Game Over"), 1) << "round " << round;
+    EXPECT_TRUE(run.shown("Canvas/MainMenu"));
+    EXPECT_FALSE(run.shown("Canvas/GameOver"));
+    EXPECT_EQ(timeScale(), 0);
+    EXPECT_FALSE(controller()->moving()) << "a fresh buggy";
+  }
+}
+
+}  // namespace
