@@ -120,7 +120,7 @@ def stars(rng):
     return obj("Stars", children=[
         obj(f"Star{k}", [r3(rng.uniform(-3.5, 3.5)), r3(rng.uniform(-7, top)), 0],
             [sprite("circle", [s, s], "#3A3A55", -5)])
-        for k, s in ((k, rng.choice([0.05, 0.08, 0.12])) for k in range(500))])
+        for k, s in ((k, rng.choice([0.05, 0.08, 0.12])) for k in range(150))])
 
 
 def scene():
