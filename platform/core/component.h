@@ -101,11 +101,13 @@ class Component {
   friend class World;
   template <class T, class... Args>
   friend std::unique_ptr<T> makeComponent(Args&&... args);
+  friend float positiveInterval(float, Component*, std::string_view);
   GameObject* object_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   bool live_ = false;  // onEnable ran and onDisable has not since
+  bool intervalClamped_ = false;  // its error line is written once
   std::uint8_t hooks_ = kAllHooks;  // a component made some other way gets every hook
   std::size_t slot_ = 0;            // index in the world's component list
   std::size_t hookSlot_[3] = {0, 0, 0};  // index in each hook's list

@@ -13,9 +13,12 @@
 #include <coroutine>
 #include <cstddef>
 #include <exception>
+#include <string_view>
 #include <utility>
 
 namespace engine {
+
+class Component;
 
 // Routine frames come from a pool of freed frames of the same size: games restart the
 // same routines over and over, and a restart should not cost two heap calls.
@@ -31,6 +34,7 @@ class Routine {
     bool waitFrame = false;  // resume on a later frame whatever the time
     long frame = 0;          // frame in which the wait began
     std::size_t slot = 0;    // where the world keeps it, so it is found without a search
+    Component* owner = nullptr;  // the component that started it, for messages
     Routine get_return_object() {
       return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
     }
@@ -69,12 +73,22 @@ class Routine {
 double routineClock();
 long routineFrame();
 
+// The shortest interval a repeat may have. A wait or interval of 0 s or less (or NaN)
+// would repeat every frame, and a 0 s wait would resume even at time scale 0; such a
+// value is taken as kMinInterval instead, with one error line per component naming
+// `what` (a field, say "PlateSpawner.WaitTime") and the component's object.
+inline constexpr float kMinInterval = 0.1f;
+float positiveInterval(float seconds, Component* owner, std::string_view what = "timed wait");
+
 // Waits a number of seconds of scaled game time (frozen while the time scale is 0).
+// The seconds must be positive (see positiveInterval); `what` names them in the error.
 struct WaitSeconds {
   float seconds;
+  const char* what = "timed wait";
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {
-    h.promise().resumeAt = routineClock() + seconds;
+    float s = seconds > 0 ? seconds : positiveInterval(seconds, h.promise().owner, what);
+    h.promise().resumeAt = routineClock() + s;
     h.promise().waitFrame = false;
   }
   void await_resume() const noexcept {}

@@ -324,7 +324,11 @@ void Component::setEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return live_; }
 
-void Component::startRoutine(Routine routine) { world().addRoutine(this, routine.release()); }
+void Component::startRoutine(Routine routine) {
+  Routine::Handle h = routine.release();
+  if (h) h.promise().owner = this;
+  world().addRoutine(this, h);
+}
 
 void Component::stopAllRoutines() { world().stopRoutines(this); }
 

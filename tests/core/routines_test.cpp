@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "platform/core/world.h"
 
 namespace engine::test {
@@ -104,7 +108,7 @@ TEST(Routines, EachComponentStopsOnlyItsOwnAmongMany) {
     }
   };
   auto* once = world.createObject("Once")->addComponent<Once>();
-  for (int i = 0; i < 20; ++i) once->startRoutine(once->run(0.1f * (i % 5)));
+  for (int i = 0; i < 20; ++i) once->startRoutine(once->run(0.01f + 0.1f * (i % 5)));  // the shortest end on the first frame
   runSeconds(world, 0.05f);
   t[1]->stopAllRoutines();  // before the finished ones are squeezed out...
   runSeconds(world, 0.6f);
@@ -119,6 +123,62 @@ TEST(Routines, EachComponentStopsOnlyItsOwnAmongMany) {
   runSeconds(world, 2.0f);
   EXPECT_EQ(t[5]->fired.size(), 2u);
   EXPECT_EQ(t[0]->fired.size(), 9u);
+}
+
+// A wait of 0 s or less would resume every frame, even at time scale 0: it is clamped to
+// the shortest interval, with one error line per component, however many waits follow.
+TEST(Routines, AWaitOfZeroOrLessIsClampedWithOneErrorLine) {
+  struct Chain : Component {  // the spawner pattern: each run starts the next
+    float WaitTime = 0;
+    int spawned = 0;
+    void onStart() override { startRoutine(SpawnStart()); }
+    Routine SpawnStart() {
+      co_await WaitSeconds{WaitTime, "Chain.WaitTime"};
+      ++spawned;
+      startRoutine(SpawnStart());
+    }
+  };
+  for (float bad : {0.0f, -2.0f, std::nanf("")}) {
+    World world;
+    std::vector<std::string> errors;
+    world.log().addSink([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    auto* loop = world.createObject("Loop")->addComponent<Ticker>();
+    loop->wait = bad;
+    auto* chain = world.createObject("Spawner")->addComponent<Chain>();
+    chain->WaitTime = bad;
+    runSeconds(world, 1.0f);
+    const int steps = static_cast<int>(1.0f / kMinInterval);
+    EXPECT_NEAR(static_cast<int>(loop->fired.size()), steps, 1) << bad;
+    EXPECT_NEAR(chain->spawned, steps, 1) << bad;
+    std::string shown = std::isnan(bad) ? "nan" : bad == 0 ? "0" : "-2";
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "timed wait on \"Loop\": " + shown +
+                              " s would repeat every frame; taking 0.1 s (an interval must be positive)",
+                          "Chain.WaitTime on \"Spawner\": " + shown +
+                              " s would repeat every frame; taking 0.1 s (an interval must be positive)"}));
+    world.time().setTimeScale(0);
+    std::size_t looped = loop->fired.size();
+    int spawned = chain->spawned;
+    runSeconds(world, 2);
+    EXPECT_EQ(loop->fired.size(), looped) << "a clamped wait ran at time scale 0";
+    EXPECT_EQ(chain->spawned, spawned);
+  }
+}
+
+// Spawners that count time themselves take their interval through the same clamp.
+TEST(Routines, PositiveIntervalsPassUnchanged) {
+  World world;
+  int errors = 0;
+  world.log().addSink([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+  auto* c = world.createObject("S")->addComponent<Ticker>();
+  EXPECT_EQ(positiveInterval(0.25f, c, "Spawner.interval"), 0.25f);
+  EXPECT_EQ(positiveInterval(1e-6f, c, "Spawner.interval"), 1e-6f);
+  EXPECT_EQ(errors, 0);
+  EXPECT_EQ(positiveInterval(0, c, "Spawner.interval"), kMinInterval);
+  EXPECT_EQ(positiveInterval(0, nullptr), kMinInterval);  // no owner: nobody to name, no line
+  EXPECT_EQ(errors, 1);
 }
 
 }  // namespace

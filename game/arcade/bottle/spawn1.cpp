@@ -15,7 +15,7 @@ void Spawn1::onStart() {
 }
 
 engine::Routine Spawn1::BottleSpawn() {
-  co_await engine::WaitSeconds{RespawnTime};
+  co_await engine::WaitSeconds{RespawnTime, "Spawn1.RespawnTime"};
   count = 0;
   SpawnBottle();
 }
