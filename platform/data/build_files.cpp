@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "platform/data/json_text.h"
 #include "platform/data/scene_loader.h"
 
 namespace engine {
@@ -27,9 +28,9 @@ BuildProfile readBuildProfile(const fs::path& assetRoot, const std::string& name
   if (!in) throw DataError(file + ": no such build profile");
   Json j;
   try {
-    j = Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    throw DataError(file + ": malformed JSON: " + e.what());
+    j = parseJsonText(in);
+  } catch (const DataError& e) {
+    throw DataError(file + ": " + e.what());
   }
   auto fault = [&](const std::string& m) { return DataError(file + ": " + m); };
   if (!j.is_object()) throw fault("a build profile must be a JSON object");
@@ -39,7 +40,8 @@ BuildProfile readBuildProfile(const fs::path& assetRoot, const std::string& name
   b.name = name;
   if (j.contains("name") && (!j["name"].is_string() || j["name"].get<std::string>() != name))
     throw fault("\"name\" must be \"" + name + "\", the file's name");
-  b.title = j.contains("title") && j["title"].is_string() ? j["title"].get<std::string>() : name;
+  if (j.contains("title") && !j["title"].is_string()) throw fault("\"title\" must be a string");
+  b.title = j.contains("title") ? j["title"].get<std::string>() : name;
   if (!j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty())
     throw fault("\"scenes\" must be a non-empty array");
   std::set<std::string> seen;

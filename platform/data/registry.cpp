@@ -1,11 +1,14 @@
 #include "platform/data/registry.h"
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <sstream>
+
+#include "platform/data/json_text.h"
 
 namespace engine {
 
@@ -18,9 +21,7 @@ std::string numberText(double v) {
 }
 
 void typeError(const char* expected, const Json& got) {
-  std::string shown = got.dump();
-  if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-  throw DataError(std::string("expected ") + expected + ", got " + shown);
+  throw DataError(std::string("expected ") + expected + ", got " + shortJson(got));
 }
 
 float readFloat(const Json& j) {
@@ -46,11 +47,12 @@ bool parseHex(const std::string& s, std::uint8_t out[4]) {
   if (s[0] != '#') return false;
   out[3] = 255;
   for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+    // Two hex digits exactly: strtol alone would take a sign or a blank ("#-1-1-1").
+    if (!std::isxdigit(static_cast<unsigned char>(s[i + 1])) ||
+        !std::isxdigit(static_cast<unsigned char>(s[i + 2])))
+      return false;
     char buf[3] = {s[i + 1], s[i + 2], 0};
-    char* end = nullptr;
-    long v = std::strtol(buf, &end, 16);
-    if (end != buf + 2) return false;
-    out[i / 2] = static_cast<std::uint8_t>(v);
+    out[i / 2] = static_cast<std::uint8_t>(std::strtol(buf, nullptr, 16));
   }
   return true;
 }
@@ -85,8 +87,12 @@ void FieldCodec<Color>::read(const Json& j, Color& out, FieldContext&) {
     return;
   }
   if (!j.is_array() || (j.size() != 3 && j.size() != 4)) detail::typeError("[r, g, b, a] in 0..1", j);
-  out = {detail::readFloat(j[0]), detail::readFloat(j[1]), detail::readFloat(j[2]),
-         j.size() == 4 ? detail::readFloat(j[3]) : 1.0f};
+  float c[4] = {0, 0, 0, 1.0f};
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    c[i] = detail::readFloat(j[i]);
+    if (!(c[i] >= 0.0f && c[i] <= 1.0f)) detail::typeError("[r, g, b, a] in 0..1", j);
+  }
+  out = {c[0], c[1], c[2], c[3]};
 }
 
 void FieldCodec<Color32>::read(const Json& j, Color32& out, FieldContext&) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/core/world.h"
+#include "platform/data/json_text.h"
 
 namespace engine {
 
@@ -338,9 +339,9 @@ std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry, 
     return nullptr;
   }
   try {
-    src->doc = Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    errors.push_back(entry.file + ": malformed JSON: " + e.what());
+    src->doc = parseJsonText(in);
+  } catch (const DataError& e) {
+    errors.push_back(entry.file + ": " + e.what());
     return nullptr;
   }
   const Json& doc = src->doc;
@@ -352,7 +353,7 @@ std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry, 
     if (k != "scene" && k != "objects" && k != "templates" && k != "description")
       errors.push_back(entry.file + ": unknown top-level key \"" + k + "\"");
   if (doc.contains("scene") && (!doc["scene"].is_string() || doc["scene"].get<std::string>() != entry.name))
-    errors.push_back(entry.file + ": \"scene\" names " + doc["scene"].dump() + " but the build calls it \"" +
+    errors.push_back(entry.file + ": \"scene\" names " + shortJson(doc["scene"]) + " but the build calls it \"" +
                      entry.name + "\"");
   if (!doc.contains("objects") || !doc["objects"].is_array()) {
     errors.push_back(entry.file + ": \"objects\" must be an array");

@@ -22,6 +22,7 @@ struct Holder : Component {
   AssetPath clip;
   std::vector<std::string> names;
   Color32 colour;
+  Color tint;
   bool started = false;
   void onStart() override { started = true; }
   void Go() { ++count; }
@@ -44,6 +45,7 @@ inline void registerTestComponents(ComponentRegistry& r) {
       .field("clip", &Holder::clip)
       .field("names", &Holder::names)
       .field("colour", &Holder::colour)
+      .field("tint", &Holder::tint)
       .handler("Go", &Holder::Go)
       .handler("Load", &Holder::Load);
   r.add<Needy>("Needy").needsObject("GameManager", "Holder");

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/data/fixture.h"
 
 namespace engine::test {
@@ -72,6 +74,20 @@ const BrokenCase kCases[] = {
      R"({"objects": [{"name": "A", "components": [{"type": "Holder"}]},
        {"name": "B", "components": [{"type": "Binder", "onClick": {"target": "A", "component": "Holder", "handler": "Restart"}}]}]})",
      "field \"onClick\": component class \"Holder\" has no handler \"Restart\""},
+    {"number beyond double range", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "speed": 1e400}]}]})",
+     "scenes/s.json: malformed JSON: a number beyond the range of a double"},
+    {"negative number beyond double range", R"({"objects": [{"name": "A", "position": [-2e+308, 0, 0]}]})",
+     "scenes/s.json: malformed JSON: a number beyond the range of a double"},
+    {"hex colour with signs", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "colour": "#-1-1-1"}]}]})",
+     "field \"colour\": expected \"#RRGGBB\" or \"#RRGGBBAA\", got \"#-1-1-1\""},
+    {"hex colour with blanks", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "tint": "# f f f"}]}]})",
+     "field \"tint\": expected \"#RRGGBB\" or \"#RRGGBBAA\""},
+    {"hex colour with a plus", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "tint": "#+f+f+fff"}]}]})",
+     "field \"tint\": expected \"#RRGGBB\" or \"#RRGGBBAA\""},
+    {"colour part above one", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "tint": [1.5, 0, 0]}]}]})",
+     "field \"tint\": expected [r, g, b, a] in 0..1, got [1.5, 0, 0]"},
+    {"colour alpha below zero", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "tint": [1, 1, 1, -0.1]}]}]})",
+     "field \"tint\": expected [r, g, b, a] in 0..1"},
     {"template with a fault",
      R"({"objects": [], "templates": {"Pin": {"name": "Pin", "components": [{"type": "Holder", "speed": true}]}}})",
      "object \"Pin\", component \"Holder\", field \"speed\": expected a number"},
@@ -129,6 +145,70 @@ TEST_F(AssetFolder, NestingBeyondAnyRealHierarchyIsAnErrorNotACrash) {
   EXPECT_NE(errors[0].find("field \"children\": objects nest deeper than 1000 levels"), std::string::npos)
       << errors[0].substr(0, 200);
 }
+
+// A value nested far deeper than any scene needs, where a field, a tag or the scene's own
+// name is expected: each is named in one short line, and nothing runs out of stack.
+TEST_F(AssetFolder, DeeplyNestedValuesAreNamedErrorsNotACrash) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  write("scenes/s.json", R"({"scene": )" + deep + R"(, "objects": [{"name": "A", "tag": )" + deep +
+                             R"(, "scale": )" + deep + R"(, "components": [{"type": "Holder", "count": )" + deep +
+                             R"(, "names": )" + deep + "}]}]}");
+  JsonSceneLoader loader(registry_, root_);
+  auto errors = loader.check({"S", "scenes/s.json"});
+  // What each fault must say; the value itself is shown cut short.
+  const std::string shown = "got [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[...";
+  for (const std::string& expected : std::vector<std::string>{
+           "scenes/s.json: \"scene\" names [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[...",
+        "object \"A\", field \"transform\": \"tag\" must be a string",
+        "object \"A\", component \"Holder\", field \"count\": expected an integer, " + shown,
+        "object \"A\", component \"Holder\", field \"names\": entry 0: expected a string, " + shown.substr(0, 20)}) {
+    bool found = std::any_of(errors.begin(), errors.end(), [&](auto& e) { return e.find(expected) != std::string::npos; });
+    EXPECT_TRUE(found) << expected << "\n" << ::testing::PrintToString(errors);
+  }
+  for (auto& e : errors) EXPECT_LT(e.size(), 200u) << e.substr(0, 200);
+}
+
+struct BuildCase {
+  const char* what;
+  const char* build;     // contents of builds/b.json
+  const char* expected;  // the fault reported
+};
+
+const BuildCase kBuildCases[] = {
+    {"title of the wrong type", R"({"title": 7, "scenes": [{"name": "S", "file": "scenes/s.json"}]})",
+     "builds/b.json: \"title\" must be a string"},
+    {"title that is an array", R"({"title": ["Pins"], "scenes": [{"name": "S", "file": "scenes/s.json"}]})",
+     "builds/b.json: \"title\" must be a string"},
+    {"number beyond double range", R"({"title": "B", "scenes": [{"name": "S", "file": "scenes/s.json", "x": 1e400}]})",
+     "builds/b.json: malformed JSON: a number beyond the range of a double"},
+    {"deeply nested first scene", nullptr, "builds/b.json: \"first\" must be a scene name"},
+};
+
+class BuildErrors : public AssetFolder, public ::testing::WithParamInterface<BuildCase> {};
+
+TEST_P(BuildErrors, AreNamedWithTheFile) {
+  write("scenes/s.json", R"({"scene": "S", "objects": []})");
+  std::string text = GetParam().build ? GetParam().build
+                                      : R"({"scenes": [{"name": "S", "file": "scenes/s.json"}], "first": )" +
+                                            std::string(100000, '[') + std::string(100000, ']') + "}";
+  write("builds/b.json", text);
+  try {
+    readBuildProfile(root_, "b");
+    ADD_FAILURE() << GetParam().what << ": accepted";
+  } catch (const DataError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().expected), std::string::npos) << e.what();
+  }
+  auto errors = validateBuilds(registry_, root_);
+  ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find(GetParam().expected), std::string::npos) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BuildErrors, ::testing::ValuesIn(kBuildCases),
+                         [](const auto& info) {
+                           std::string n;
+                           for (const char* c = info.param.what; *c; ++c) n += std::isalnum(*c) ? *c : '_';
+                           return n;
+                         });
 
 TEST_F(AssetFolder, BuildNamesCannotReachOutsideTheBuildsFolder) {
   EXPECT_THROW(readBuildProfile(root_, "../scenes/s"), DataError);

@@ -1,0 +1,65 @@
+#include "platform/data/json_text.h"
+
+namespace engine {
+
+namespace {
+
+// The library's messages start with "[json.exception.kind.id] "; a player needs the rest.
+std::string withoutPrefix(const char* what) {
+  std::string s = what;
+  if (!s.empty() && s[0] == '[') {
+    std::size_t end = s.find("] ");
+    if (end != std::string::npos) s.erase(0, end + 2);
+  }
+  return s;
+}
+
+// Appends until `out` holds more than `limit` characters. Each level adds a bracket
+// before it descends, so the recursion is no deeper than the limit.
+void append(const Json& j, std::string& out, std::size_t limit) {
+  if (out.size() > limit) return;
+  if (j.is_object()) {
+    out += '{';
+    bool first = true;
+    for (auto it = j.begin(); it != j.end() && out.size() <= limit; ++it) {
+      if (!first) out += ", ";
+      first = false;
+      out += Json(it.key()).dump() + ": ";
+      append(it.value(), out, limit);
+    }
+    out += '}';
+  } else if (j.is_array()) {
+    out += '[';
+    bool first = true;
+    for (auto it = j.begin(); it != j.end() && out.size() <= limit; ++it) {
+      if (!first) out += ", ";
+      first = false;
+      append(*it, out, limit);
+    }
+    out += ']';
+  } else {
+    out += j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+}
+
+}  // namespace
+
+Json parseJsonText(std::istream& in) {
+  try {
+    return Json::parse(in);
+  } catch (const Json::out_of_range& e) {
+    throw DataError("malformed JSON: a number beyond the range of a double (" + withoutPrefix(e.what()) + ")");
+  } catch (const Json::exception& e) {
+    throw DataError("malformed JSON: " + withoutPrefix(e.what()));
+  }
+}
+
+std::string shortJson(const Json& value, std::size_t maxChars) {
+  if (maxChars < 4) maxChars = 4;
+  std::string out;
+  append(value, out, maxChars);
+  if (out.size() > maxChars) out = out.substr(0, maxChars - 3) + "...";
+  return out;
+}
+
+}  // namespace engine

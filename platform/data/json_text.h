@@ -1,0 +1,21 @@
+// JSON text as scene and build files hold it: reading a whole file with every fault
+// turned into a DataError, and a short form of any value for error messages.
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+
+#include "platform/data/registry.h"
+
+namespace engine {
+
+// Parses the whole stream. Throws DataError("malformed JSON: ...") for bad syntax and for
+// a number beyond the range of a double, which the JSON library reports otherwise.
+Json parseJsonText(std::istream& in);
+
+// The value as JSON text, cut to at most `maxChars` characters ("..." marks the cut).
+// Works on values nested to any depth: it never walks deeper than it prints.
+std::string shortJson(const Json& value, std::size_t maxChars = 40);
+
+}  // namespace engine
