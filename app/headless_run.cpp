@@ -62,13 +62,18 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
 
   Script script;
   if (!o.script.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.script, ec)) {
+      err << "script " << o.script << " is a folder, not a script file\n";
+      return 2;
+    }
     std::ifstream in(o.script);
-    if (!in) {
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
       err << "cannot read script " << o.script << "\n";
       return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::vector<std::string> errors;
     script = Script::parse(text.str(), errors);
     for (auto& e : errors) out << 0 << "\terror\t" << e << "\n";
@@ -96,10 +101,12 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   if (!maxFrames && o.script.empty()) maxFrames = 600;  // ten seconds, so a bare run ends
   long shotFrame = o.screenshot.empty() ? -1 : framesIn(std::max(o.screenshotAt, 0.0));
   bool shotTaken = false;
-  if (shotFrame == 0) {
+  bool shotFailed = false;
+  auto shoot = [&] {
     shotTaken = true;
-    saveScreenshot(rt.world(), o.screenshot);
-  }
+    shotFailed = !saveScreenshot(rt.world(), o.screenshot);  // the reason is logged
+  };
+  if (shotFrame == 0) shoot();
   RunStats stats;
   for (long f = 1; !maxFrames || f <= *maxFrames; ++f) {
     double t = (f - 1) * static_cast<double>(Runtime::kHeadlessFrame);
@@ -108,15 +115,12 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
     auto began = RunStats::Clock::now();
     rt.frame();
     stats.frame(std::chrono::duration<double>(RunStats::Clock::now() - began).count());
-    if (f == shotFrame) {
-      shotTaken = true;
-      saveScreenshot(rt.world(), o.screenshot);  // a failure is logged
-    }
+    if (f == shotFrame) shoot();
     if (rt.world().quitRequested()) break;
     // With a script and no end given, the run ends a second after the last command.
     if (!maxFrames && script.finished()) maxFrames = f + 60;
   }
-  if (!o.screenshot.empty() && !shotTaken) saveScreenshot(rt.world(), o.screenshot);
+  if (!o.screenshot.empty() && !shotTaken) shoot();
 
   long frame = rt.world().time().frameCount();
   if (o.dumpScene)
@@ -133,6 +137,10 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   }
   if (o.dumpStore)
     for (auto& [k, v] : rt.store().snapshot()) out << frame << "\tstore\t" << k << "=" << v << "\n";
+  if (shotFailed) {
+    err << "the screenshot " << o.screenshot << " could not be written\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -5,9 +5,13 @@
 //   minigames --build NAME --headless [--frames N | --seconds S] [--script FILE] [--stats] ...
 //   minigames validate
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "app/games.h"
@@ -52,6 +56,32 @@ int continueWithWindowProgram(char** argv) {
 }
 #endif
 
+// Seconds on the command line: "nan" or "inf" would never end a run or take a screenshot.
+const CLI::Validator kSeconds(
+    [](std::string& text) -> std::string {
+      char* end = nullptr;
+      double d = std::strtod(text.c_str(), &end);
+      if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(d) || d < 0)
+        return "must be a finite number of seconds, 0 or more, not \"" + text + "\"";
+      return {};
+    },
+    "SECONDS");
+
+// Whole numbers written plainly, up to `max`: a sign would be wrapped around into a huge
+// unsigned value, and a number past the type's range would be cut to its largest.
+CLI::Validator wholeNumber(unsigned long long max) {
+  return CLI::Validator(
+      [max](std::string& text) -> std::string {
+        bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+        errno = 0;
+        unsigned long long n = digits ? std::strtoull(text.c_str(), nullptr, 10) : 0;
+        if (!digits || errno == ERANGE || n > max)
+          return "must be a whole number from 0 to " + std::to_string(max) + ", not \"" + text + "\"";
+        return {};
+      },
+      "N");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,10 +105,11 @@ int main(int argc, char** argv) {
                "with a script 1 s after its last command");
   app.add_option("--frames", opt.frames,
                  "Headless: end the run after N frames (0: at once, on the scene as loaded)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(wholeNumber(1000000000000000ull));
   app.add_option("--seconds", opt.seconds, "Headless: end the run after S seconds (S x 60 frames)")
-      ->check(CLI::NonNegativeNumber);
-  app.add_option("--seed", opt.seed, "Seed of the random source (default 1); same seed and script, same run");
+      ->check(kSeconds);
+  app.add_option("--seed", opt.seed, "Seed of the random source (default 1); same seed and script, same run")
+      ->check(wholeNumber(std::numeric_limits<std::uint64_t>::max()));
   app.add_option("--data-dir", opt.dataDir,
                  "Folder of the settings store (settings.db); default: the per-user data folder");
   app.add_option("--assets", assets,
@@ -88,14 +119,15 @@ int main(int argc, char** argv) {
   app.add_option("--script", opt.script,
                  "Headless: scripted input, lines 'AT COMMAND ARGS', AT in seconds or fN for frame N;\n"
                  "commands: tap X Y, down X Y, move X Y, up, click NAME, click @HANDLER, press BUTTON,\n"
-                 "release BUTTON, slide NAME VALUE, quit (screen pixels, origin top left).\n"
+                 "release BUTTON, slide NAME VALUE, quit (screen pixels, origin top left);\n"
+                 "a NAME with blanks goes in double quotes: click \"Main Camera\".\n"
                  "While an interstitial is shown it takes every tap; its close control is at 660 70");
   app.add_flag("--dump-store", opt.dumpStore, "At exit print 'store' lines KEY=VALUE sorted by key");
   app.add_flag("--dump-scene", opt.dumpScene,
                "At exit print an 'object' line per active object: PATH, TAB, world position X Y Z,\n"
                "and for a text label TAB and its text");
   app.add_option("--screenshot", opt.screenshot, "Write a PNG of the screen to FILE (works headless)");
-  app.add_option("--at", opt.screenshotAt, "Seconds into the run for --screenshot (default 1)");
+  app.add_option("--at", opt.screenshotAt, "Seconds into the run for --screenshot (default 1)")->check(kSeconds);
   app.add_flag("--fullscreen", opt.fullscreen, "Open the window full screen");
   app.add_flag("--stats", opt.stats,
                "At exit print what the run cost: frames run, mean, 99th percentile and worst frame\n"

@@ -59,6 +59,7 @@ int runWindowed(const RunOptions& o, std::ostream& err) {
   auto last = deadline;
   double elapsed = 0;
   bool shotTaken = o.screenshot.empty();
+  bool shotFailed = false;
   for (;;) {
     auto began = Clock::now();
     Window::Events ev = window.pollEvents(rt.world());
@@ -79,7 +80,7 @@ int runWindowed(const RunOptions& o, std::ostream& err) {
     stats.presented();
     elapsed += dt;
     if (!shotTaken && elapsed >= o.screenshotAt) {
-      saveScreenshot(rt.world(), o.screenshot);
+      shotFailed = !saveScreenshot(rt.world(), o.screenshot);
       shotTaken = true;
     }
     if (rt.world().quitRequested()) break;
@@ -94,6 +95,10 @@ int runWindowed(const RunOptions& o, std::ostream& err) {
     err << "stats: " << stats.windowLine() << "\n";
   }
   rt.store().save();
+  if (shotFailed) {
+    err << "the screenshot " << o.screenshot << " could not be written\n";
+    return 1;
+  }
   return 0;
 }
 

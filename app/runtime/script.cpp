@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 #include "app/runtime/runtime.h"
@@ -18,6 +20,40 @@ bool parseNumber(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
   return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+// A number a pointer position or slider value can hold: beyond float range it would turn
+// infinite on the way in.
+// Empty when the text is such a number, else why not.
+std::string parseFloat(const std::string& s, float& out) {
+  double d;
+  if (!parseNumber(s, d)) return "\"" + s + "\" is not a number";
+  if (std::fabs(d) > std::numeric_limits<float>::max()) return "\"" + s + "\" is beyond the float range";
+  out = static_cast<float>(d);
+  return {};
+}
+
+// Splits a line into words; "double quotes" hold a word with blanks ("Main Camera").
+// False when a quote is left open.
+bool splitWords(const std::string& line, std::vector<std::string>& words) {
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (std::isspace(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    std::string word;
+    if (line[i] == '"') {
+      std::size_t close = line.find('"', i + 1);
+      if (close == std::string::npos) return false;
+      word = line.substr(i + 1, close - i - 1);
+      i = close + 1;
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
+    }
+    words.push_back(std::move(word));
+  }
+  return true;
 }
 
 // Far beyond any run, yet safe to turn into a frame count.
@@ -40,11 +76,18 @@ Script Script::parse(const std::string& text, std::vector<std::string>& errors) 
   int n = 0;
   while (std::getline(in, line)) {
     ++n;
-    std::istringstream words(line);
-    std::vector<std::string> w;
-    for (std::string x; words >> x;) w.push_back(x);
-    if (w.empty() || w[0][0] == '#') continue;
     auto bad = [&](const std::string& why) { errors.push_back("script line " + std::to_string(n) + ": " + why); };
+    std::size_t firstChar = line.find_first_not_of(" \t\r");
+    if (firstChar == std::string::npos || line[firstChar] == '#') continue;
+    std::vector<std::string> w;
+    if (!splitWords(line, w)) {
+      bad("a quote is not closed");
+      continue;
+    }
+    if (w.empty() || w[0].empty()) {
+      bad("a line must start with a time in seconds or a frame like f90");
+      continue;
+    }
     ScriptCommand c;
     c.line = n;
     if (w[0][0] == 'f') {
@@ -97,13 +140,8 @@ bool Script::runDue(Runtime& rt, long frame, double t) {
   for (ScriptCommand* c : due) {
     std::string error;
     auto num = [&](std::size_t i, float& out) {
-      double d;
-      if (!parseNumber(c->args[i], d)) {
-        error = "\"" + c->args[i] + "\" is not a number";
-        return false;
-      }
-      out = static_cast<float>(d);
-      return true;
+      error = parseFloat(c->args[i], out);
+      return error.empty();
     };
     World& w = rt.world();
     float x = 0, y = 0;

@@ -7,7 +7,8 @@
 //   press BUTTON | release BUTTON               virtual buttons ("Fire1", "Jump")
 //   slide NAME VALUE                            set a slider and fire its change handler
 //   quit                                        end the run
-// Blank lines and lines starting with '#' are ignored.
+// A word in double quotes may hold blanks: click "Main Camera". Blank lines and lines
+// starting with '#' are ignored.
 #pragma once
 
 #include <optional>

@@ -33,6 +33,34 @@ grep -q 'object "Far", field "transform": expected a number within the float ran
 rc=0; "$bin" --assets "$tmp/assets" --build broken --headless --frames 5 --data-dir "$tmp/data" > /dev/null 2> "$tmp/err" || rc=$?
 [ "$rc" = 1 ] || fail "a headless run of a misshapen scene exited $rc: $(cat "$tmp/err")"
 
+# A number beyond the range of a double is a named fault too, not an abort.
+cat > "$tmp/assets/scenes/bad.json" <<'JSON'
+{"scene": "Bad", "objects": [{"name": "Far", "position": [1e400, 0, 0]}]}
+JSON
+rc=0; "$bin" validate --assets "$tmp/assets" 2> "$tmp/err" || rc=$?
+[ "$rc" = 1 ] && grep -q 'scenes/bad.json: malformed JSON: a number beyond the range of a double' "$tmp/err" \
+  || fail "validate of 1e400 exited $rc: $(cat "$tmp/err")"
+rc=0; "$bin" --assets "$tmp/assets" --build broken --headless --frames 5 --data-dir "$tmp/data" > /dev/null 2> "$tmp/err" || rc=$?
+[ "$rc" = 1 ] || fail "a headless run of a scene holding 1e400 exited $rc: $(cat "$tmp/err")"
+
+# Values that cannot be meant are refused with a clear error and a non-zero exit.
+mkdir -p "$tmp/folder"
+for args in "--seconds nan" "--seconds inf" "--seconds -1" "--at nan" "--at -inf" "--seed -3" "--seed 1.5" \
+            "--frames -1" "--frames 99999999999999999999999" "--script $tmp/folder" "--script $tmp/none.txt"; do
+  rc=0; timeout 20 "$bin" --build hub --headless --data-dir "$tmp/data" $args > /dev/null 2> "$tmp/err" || rc=$?
+  [ "$rc" != 0 ] && [ "$rc" != 124 ] && [ -s "$tmp/err" ] || fail "$args: exit $rc, error: $(cat "$tmp/err")"
+done
+grep -q 'is a folder' <(timeout 20 "$bin" --build hub --headless --script "$tmp/folder" 2>&1) || fail "a folder as script is not named"
+# A screenshot that cannot be written fails the run.
+rc=0; "$bin" --build hub --headless --frames 2 --screenshot "$tmp/none/shot.png" --data-dir "$tmp/data" > "$tmp/out" 2> "$tmp/err" || rc=$?
+[ "$rc" = 1 ] && grep -q 'could not be written' "$tmp/err" || fail "a failed screenshot exited $rc: $(cat "$tmp/err")"
+grep -qP '\terror\tscreenshot: cannot write' "$tmp/out" || fail "the screenshot failure has no error line"
+
+# A script names objects with blanks in quotes.
+printf '0.1 click "Main Camera"\n0.2 quit\n' > "$tmp/script.txt"
+"$bin" --build hub --headless --script "$tmp/script.txt" --data-dir "$tmp/data" > "$tmp/out"
+! grep -qP '\terror\t' "$tmp/out" || fail "quoted name: $(grep -P '\terror\t' "$tmp/out")"
+
 # Headless: events are FRAME<TAB>KIND<TAB>TEXT; a script fault is an error line and the run goes on.
 printf '0.1 click Nobody\n0.2 quit\n' > "$tmp/script.txt"
 "$bin" --build hub --headless --script "$tmp/script.txt" --dump-scene --data-dir "$tmp/data" > "$tmp/out"

@@ -55,6 +55,29 @@ TEST(Script, NumbersMustBeFinite) {
   EXPECT_FALSE(rt.world().input().pointerHeld());
 }
 
+// Names with blanks are common ("Main Camera"); quotes keep them one word (the command
+// line test clicks one in the real hub).
+TEST(Script, QuotedWordsHoldBlanksAndNumbersStayInFloatRange) {
+  std::vector<std::string> errors;
+  Script s = Script::parse("f1 press \"Fire 1\"\nf2 click \"Main\nf2 tap 1e300 5\n  # indented comment\n", errors);
+  ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+  EXPECT_EQ(errors[0], "script line 2: a quote is not closed");
+
+  RuntimeOptions o;
+  o.assets = MINIGAMES_SOURCE_DIR;
+  o.build = "hub";
+  Runtime rt(o, {});
+  for (long f = 1; f <= 3; ++f) {
+    s.runDue(rt, f, (f - 1) / 60.0);
+    rt.frame();
+  }
+  EXPECT_TRUE(rt.world().input().button("Fire 1"));
+  std::vector<std::string> reported;
+  for (auto& e : rt.events())
+    if (e.kind == "error") reported.push_back(e.text);
+  EXPECT_EQ(reported, (std::vector<std::string>{"script line 3: tap: \"1e300\" is beyond the float range"}));
+}
+
 TEST(Script, CommandsRunWhenDueAndQuitEndsTheRun) {
   RuntimeOptions o;
   o.assets = MINIGAMES_SOURCE_DIR;
