@@ -100,8 +100,8 @@ void TheStackver2::SpawnTile() {
 }
 
 void TheStackver2::EndGame() {
-  engine::SettingsStore& store = world().store();
-  if (store.getInt(kScoreKey) < scoreCount) store.setInt(kScoreKey, scoreCount);
+  // Judged against the file, so a better best saved by another window is never lowered.
+  world().store().raiseInt(kScoreKey, scoreCount);
   world().log().info("Lose");
 
   gameOver = true;

@@ -15,6 +15,12 @@ class SettingsStore {
   virtual bool hasKey(std::string_view key) = 0;
   virtual void setInt(std::string_view key, int value) = 0;
   virtual void deleteKey(std::string_view key) = 0;
+  // Stores `value` only when it beats the stored one (a missing key counts as 0): a best
+  // score. A store shared with other processes repeats the comparison against the file
+  // when it saves, so a better value another process saved meanwhile is never lowered.
+  virtual void raiseInt(std::string_view key, int value) {
+    if (value > getInt(key)) setInt(key, value);
+  }
   // Commits every buffered write now.
   virtual void save() = 0;
   // Lets the store save on its own schedule; called once a frame with real seconds.

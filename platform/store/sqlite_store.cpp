@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <ctime>
@@ -21,6 +22,11 @@ constexpr const char* kCreateSchema =
     "PRAGMA user_version = 1;";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)";
 constexpr const char* kRemove = "DELETE FROM settings WHERE key = ?1";
+// A best score: whichever is larger, the file's value (perhaps saved by another process
+// since we last read it) or ours.
+constexpr const char* kRaise =
+    "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+    "ON CONFLICT (key) DO UPDATE SET value = max(value, excluded.value)";
 constexpr const char* kSelectAll = "SELECT key, value FROM settings";
 
 bool isDamageCode(int rc) {
@@ -86,29 +92,117 @@ SqliteStore::~SqliteStore() {
 // ---------------------------------------------------------------- reads and writes
 
 int SqliteStore::getInt(std::string_view key) {
+  refresh();
   auto it = values_.find(key);
   return it == values_.end() ? 0 : it->second;
 }
 
-bool SqliteStore::hasKey(std::string_view key) { return values_.find(key) != values_.end(); }
+bool SqliteStore::hasKey(std::string_view key) {
+  refresh();
+  return values_.find(key) != values_.end();
+}
 
 void SqliteStore::setInt(std::string_view key, int value) {
   values_.insert_or_assign(std::string(key), value);
-  markChanged(std::string(key), value);
+  markChanged(std::string(key), {Change::Kind::Set, value});
 }
 
 void SqliteStore::deleteKey(std::string_view key) {
+  refresh();
   auto it = values_.find(key);
   if (it == values_.end()) return;  // never stored, or already removed
   values_.erase(it);
-  markChanged(std::string(key), std::nullopt);
+  markChanged(std::string(key), {Change::Kind::Remove});
 }
 
-std::map<std::string, int> SqliteStore::snapshot() { return {values_.begin(), values_.end()}; }
+void SqliteStore::raiseInt(std::string_view key, int value) {
+  if (value <= getInt(key)) return;  // not beaten: nothing to write
+  values_.insert_or_assign(std::string(key), value);
+  auto it = pending_.find(key);
+  // A value this run set or removed on purpose is replaced outright by the better one.
+  bool deliberate = it != pending_.end() && it->second.kind != Change::Kind::Raise;
+  markChanged(std::string(key), {deliberate ? Change::Kind::Set : Change::Kind::Raise, value});
+}
 
-void SqliteStore::markChanged(std::string key, std::optional<int> value) {
+std::map<std::string, int> SqliteStore::snapshot() {
+  refresh();
+  return {values_.begin(), values_.end()};
+}
+
+void SqliteStore::markChanged(std::string key, Change change) {
   if (pending_.empty()) unsavedFor_ = 0;
-  pending_.insert_or_assign(std::move(key), value);
+  pending_.insert_or_assign(std::move(key), change);
+}
+
+void SqliteStore::refresh() {
+  if (!db_) return;
+  sqlite3_reset(dataVersion_);
+  int rc = sqlite3_step(dataVersion_);
+  long long version = rc == SQLITE_ROW ? sqlite3_column_int64(dataVersion_, 0) : -1;
+  sqlite3_reset(dataVersion_);
+  if (rc != SQLITE_ROW) {
+    // Busy: what we hold stays, and the next read looks again.
+    if (isDamageCode(rc)) recoverFromDamage(describe(db_, rc));
+    return;
+  }
+  if (version == seenDataVersion_) return;
+  std::map<std::string, int, std::less<>> loaded;
+  std::string problem;
+  bool damaged = false;
+  if (!loadAll(loaded, problem, damaged)) {
+    if (damaged) recoverFromDamage(problem);
+    return;
+  }
+  seenDataVersion_ = version;
+  // This run's unsaved changes stay on top of what the file holds.
+  for (const auto& [key, change] : pending_) {
+    auto it = loaded.find(key);
+    switch (change.kind) {
+      case Change::Kind::Set:
+        loaded.insert_or_assign(key, change.value);
+        break;
+      case Change::Kind::Remove:
+        if (it != loaded.end()) loaded.erase(it);
+        break;
+      case Change::Kind::Raise:
+        if (it == loaded.end()) loaded.emplace(key, change.value);
+        else it->second = std::max(it->second, change.value);
+        break;
+    }
+  }
+  values_ = std::move(loaded);
+}
+
+bool SqliteStore::loadAll(std::map<std::string, int, std::less<>>& out, std::string& problem, bool& damaged) {
+  Statement all(db_, kSelectAll);
+  int rc = all.prepareResult();
+  if (rc != SQLITE_OK) {
+    problem = "no settings table of the expected form: " + describe(db_, rc);
+    damaged = isDamageCode(rc) || (rc & 0xff) == SQLITE_ERROR;
+    return false;
+  }
+  while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
+    if (sqlite3_column_type(all.get(), 0) != SQLITE_TEXT || sqlite3_column_type(all.get(), 1) != SQLITE_INTEGER) {
+      problem = "a row that is not a text key with an integer value";
+      damaged = true;
+      return false;
+    }
+    sqlite3_int64 value = sqlite3_column_int64(all.get(), 1);
+    if (value < INT_MIN || value > INT_MAX) {
+      problem = "a value outside the integer range";
+      damaged = true;
+      return false;
+    }
+    auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
+    out.insert_or_assign(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 0))),
+                         static_cast<int>(value));
+  }
+  if (rc != SQLITE_DONE) {
+    problem = describe(db_, rc);
+    damaged = isDamageCode(rc);
+    return false;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------- saving
@@ -152,12 +246,13 @@ bool SqliteStore::commit(std::string& problem, bool& damaged) {
   };
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
-  for (const auto& [key, value] : pending_) {
-    sqlite3_stmt* stmt = value ? upsert_ : remove_;
+  for (const auto& [key, change] : pending_) {
+    bool removal = change.kind == Change::Kind::Remove;
+    sqlite3_stmt* stmt = removal ? remove_ : change.kind == Change::Kind::Raise ? raise_ : upsert_;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     rc = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (rc == SQLITE_OK && value) rc = sqlite3_bind_int64(stmt, 2, *value);
+    if (rc == SQLITE_OK && !removal) rc = sqlite3_bind_int64(stmt, 2, change.value);
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     if (rc != SQLITE_DONE) return fail(rc);
@@ -262,39 +357,20 @@ SqliteStore::OpenResult SqliteStore::checkSchemaAndLoad(std::string& problem) {
     }
   }
 
-  std::map<std::string, int, std::less<>> loaded;
-  {
-    Statement all(db_, kSelectAll);
-    if (all.prepareResult() != SQLITE_OK) {
-      problem = "no settings table of the expected form: " + describe(db_, all.prepareResult());
-      return isDamageCode(all.prepareResult()) || (all.prepareResult() & 0xff) == SQLITE_ERROR
-                 ? OpenResult::Damaged
-                 : OpenResult::Unavailable;
-    }
-    int rc;
-    while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
-      if (sqlite3_column_type(all.get(), 0) != SQLITE_TEXT ||
-          sqlite3_column_type(all.get(), 1) != SQLITE_INTEGER) {
-        problem = "a row that is not a text key with an integer value";
-        return OpenResult::Damaged;
-      }
-      sqlite3_int64 value = sqlite3_column_int64(all.get(), 1);
-      if (value < INT_MIN || value > INT_MAX) {
-        problem = "a value outside the integer range";
-        return OpenResult::Damaged;
-      }
-      auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
-      loaded.emplace(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 0))),
-                     static_cast<int>(value));
-    }
-    if (rc != SQLITE_DONE) return failure(rc);
-  }
-
   if (sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, kRemove, -1, &remove_, nullptr) != SQLITE_OK) {
+      sqlite3_prepare_v2(db_, kRemove, -1, &remove_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, kRaise, -1, &raise_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &dataVersion_, nullptr) != SQLITE_OK) {
     problem = "the settings table has an unexpected form: " + std::string(sqlite3_errmsg(db_));
     return OpenResult::Damaged;
   }
+  // The version first: a commit that lands between the two is read again next time.
+  int rc = sqlite3_step(dataVersion_);
+  seenDataVersion_ = rc == SQLITE_ROW ? sqlite3_column_int64(dataVersion_, 0) : -1;
+  sqlite3_reset(dataVersion_);
+  std::map<std::string, int, std::less<>> loaded;
+  bool damaged = false;
+  if (!loadAll(loaded, problem, damaged)) return damaged ? OpenResult::Damaged : OpenResult::Unavailable;
   values_ = std::move(loaded);
   return OpenResult::Ok;
 }
@@ -333,7 +409,7 @@ void SqliteStore::recoverFromDamage(const std::string& problem) {
   }
   values_ = std::move(held);
   pending_.clear();
-  for (const auto& [key, value] : values_) pending_.emplace(key, value);
+  for (const auto& [key, value] : values_) pending_.emplace(key, Change{Change::Kind::Set, value});
   warn("settings store \"" + file_.string() + "\" was damaged (" + problem + "); moved it to \"" +
        movedAside_->string() + "\" and started a fresh store");
   // Written directly: a fresh file that fails again is not moved aside a second time.
@@ -376,7 +452,9 @@ bool SqliteStore::moveAside(std::string& problem) {
 void SqliteStore::close() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
-  upsert_ = remove_ = nullptr;
+  sqlite3_finalize(raise_);
+  sqlite3_finalize(dataVersion_);
+  upsert_ = remove_ = raise_ = dataVersion_ = nullptr;
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
 }

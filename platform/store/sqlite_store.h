@@ -1,10 +1,15 @@
 // The persistent settings store on SQLite: integers under string keys in one database
 // file (normally "settings.db" in the per-user data folder).
 //
-// Every value is held in memory from the moment the store opens, so reads never touch
-// the disk. Writes and removals are buffered and committed in one transaction by save(),
-// which runs on the store's own schedule too: tick() saves once the oldest unsaved change
-// is a second old (real time), and the destructor saves what is left.
+// Another process (a second window) may use the same file at the same time. Values are
+// held in memory, and every read first asks SQLite whether another connection has
+// committed since (PRAGMA data_version, a header check, no table read); if so the values
+// are read again, with this process's unsaved changes laid over them. Writes and removals
+// are buffered per key and committed in one transaction by save(), which writes only the
+// keys this process changed; a raise (raiseInt) is committed as "the larger of the file's
+// value and ours", inside the transaction. save() runs on the store's own schedule too:
+// tick() saves once the oldest unsaved change is a second old (real time), and the
+// destructor saves what is left.
 //
 // A file that is not a settings database (not SQLite, corrupted, another schema) is moved
 // aside as "<file>.damaged-<timestamp>" with a warning, and a fresh database takes its
@@ -51,6 +56,7 @@ class SqliteStore final : public SettingsStore {
   bool hasKey(std::string_view key) override;
   void setInt(std::string_view key, int value) override;
   void deleteKey(std::string_view key) override;
+  void raiseInt(std::string_view key, int value) override;
   // Commits every buffered change in one transaction; on failure the changes stay
   // buffered and the next save tries again.
   void save() override;
@@ -77,7 +83,15 @@ class SqliteStore final : public SettingsStore {
   bool moveAside(std::string& problem);
   void close();
   void warn(std::string_view line) const;
-  void markChanged(std::string key, std::optional<int> value);
+  // One buffered change of a key.
+  struct Change {
+    enum class Kind { Set, Remove, Raise } kind;
+    int value = 0;
+  };
+  void markChanged(std::string key, Change change);
+  // Reads the file again when another connection has committed since the last look.
+  void refresh();
+  bool loadAll(std::map<std::string, int, std::less<>>& out, std::string& problem, bool& damaged);
 
   std::filesystem::path file_;
   Warn warn_;
@@ -85,8 +99,11 @@ class SqliteStore final : public SettingsStore {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
+  sqlite3_stmt* raise_ = nullptr;
+  sqlite3_stmt* dataVersion_ = nullptr;
+  long long seenDataVersion_ = -1;  // SQLite's counter of other connections' commits
   std::map<std::string, int, std::less<>> values_;                  // what reads see
-  std::map<std::string, std::optional<int>, std::less<>> pending_;  // nullopt: removed
+  std::map<std::string, Change, std::less<>> pending_;
   double unsavedFor_ = 0;     // real seconds since the oldest unsaved change
   bool saveFailing_ = false;  // warned once; the next success says so
   std::optional<std::filesystem::path> movedAside_;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_command.h"
+
 namespace fs = std::filesystem;
 using engine::SqliteStore;
 
@@ -49,15 +51,7 @@ std::uint32_t changeCounter(const fs::path& p) {
 }
 
 std::string runHelper(const std::vector<std::string>& args) {
-  std::string command = STORE_PROCESS_HELPER;
-  for (const auto& a : args) command += " '" + a + "'";
-  command += " 2>&1";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return "<popen failed>";
-  std::string out;
-  std::array<char, 256> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe.get())) out += buffer.data();
-  return out;
+  return engine::test::runCommand(STORE_PROCESS_HELPER, args);
 }
 
 class SqliteStoreTest : public ::testing::Test {
@@ -78,6 +72,7 @@ class SqliteStoreTest : public ::testing::Test {
     return std::make_unique<SqliteStore>(
         file_, [this](std::string_view line) { warnings_.emplace_back(line); }, options);
   }
+  fs::path withName(const std::string& suffix) const { return fs::path(file_.string() + suffix); }
   std::vector<fs::path> damagedFiles() const {
     std::vector<fs::path> out;
     for (const auto& e : fs::directory_iterator(dir_)) {
@@ -208,6 +203,87 @@ TEST_F(SqliteStoreTest, ValuesOutliveTheProcess) {
   EXPECT_EQ(runHelper({file_.string(), "get", "score"}), "1234\n");
 }
 
+// A second window on the same data folder: each process sees what the other saved before
+// it reads, writes back only what it changed itself, and never lowers a best score.
+TEST_F(SqliteStoreTest, AnotherProcessesSavedWritesAreSeenBeforeAnyRead) {
+  auto store = openStore();
+  store->setInt("Car", 1);  // unsaved, and so ours to keep
+  EXPECT_EQ(store->getInt("TotalCoins"), 0);
+  ASSERT_EQ(runHelper({file_.string(), "set", "TotalCoins", "20"}), "");
+  ASSERT_EQ(runHelper({file_.string(), "set", "Car", "0"}), "");
+  EXPECT_EQ(store->getInt("TotalCoins"), 20);
+  EXPECT_TRUE(store->hasKey("TotalCoins"));
+  EXPECT_EQ(store->getInt("Car"), 1);
+  EXPECT_EQ(store->snapshot(), (std::map<std::string, int>{{"Car", 1}, {"TotalCoins", 20}}));
+  store->save();
+  EXPECT_EQ(runHelper({file_.string(), "get", "Car"}), "1\n");
+  EXPECT_EQ(runHelper({file_.string(), "get", "TotalCoins"}), "20\n");
+}
+
+TEST_F(SqliteStoreTest, ASaveWritesOnlyTheKeysThisProcessChanged) {
+  openStore()->setInt("TotalCoins", 10);
+  auto store = openStore();
+  EXPECT_EQ(store->getInt("TotalCoins"), 10);
+  ASSERT_EQ(runHelper({file_.string(), "set", "TotalCoins", "11"}), "");
+  store->setInt("ActiveCar", 2);
+  store->save();
+  EXPECT_EQ(runHelper({file_.string(), "get", "TotalCoins"}), "11\n");
+  EXPECT_EQ(runHelper({file_.string(), "get", "ActiveCar"}), "2\n");
+}
+
+struct RaiseCase {
+  const char* what;
+  int before;        // on disk when this process opens the store
+  int otherSaves;    // raised and saved by another process (0: none)
+  bool otherFirst;   // the other process saves before our raise, else between our raise and our save
+  int ours;          // raised by this process
+  int expected;      // on disk at the end, and what this process reads
+};
+
+class StoreRaise : public SqliteStoreTest, public ::testing::WithParamInterface<RaiseCase> {};
+
+TEST_P(StoreRaise, IsJudgedAgainstTheFile) {
+  const RaiseCase& c = GetParam();
+  if (c.before) openStore()->setInt("score", c.before);
+  auto store = openStore();
+  EXPECT_EQ(store->getInt("score"), c.before);
+  auto other = [&] {
+    if (c.otherSaves) {
+      ASSERT_EQ(runHelper({file_.string(), "raise", "score", std::to_string(c.otherSaves)}), "");
+    }
+  };
+  if (c.otherFirst) other();
+  store->raiseInt("score", c.ours);
+  if (!c.otherFirst) other();
+  store->save();
+  EXPECT_EQ(store->getInt("score"), c.expected);
+  EXPECT_EQ(runHelper({file_.string(), "get", "score"}), std::to_string(c.expected) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreRaise,
+    ::testing::Values(RaiseCase{"BeatsTheFile", 2, 0, true, 3, 3},
+                      RaiseCase{"TieLeavesIt", 3, 0, true, 3, 3},
+                      RaiseCase{"AnotherSavedABetterOneBefore", 0, 3, true, 2, 3},
+                      RaiseCase{"AnotherSavedABetterOneBeforeOurSave", 0, 7, false, 5, 7},
+                      RaiseCase{"OursBeatsTheOthers", 0, 3, false, 5, 5}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A reset on purpose (the menu's reset to 0, a purchase) is written as it is, not judged.
+TEST_F(SqliteStoreTest, DeliberateWritesApplyOverAnotherProcessesValue) {
+  auto store = openStore();
+  ASSERT_EQ(runHelper({file_.string(), "raise", "score", "9"}), "");
+  store->setInt("score", 0);
+  store->raiseInt("score", 0);  // not beaten: stays the deliberate 0
+  store->save();
+  EXPECT_EQ(runHelper({file_.string(), "get", "score"}), "0\n");
+  store->setInt("TotalCoins", 100);
+  store->raiseInt("TotalCoins", 150);  // beats this run's own write outright
+  ASSERT_EQ(runHelper({file_.string(), "set", "TotalCoins", "400"}), "");
+  store->save();
+  EXPECT_EQ(runHelper({file_.string(), "get", "TotalCoins"}), "150\n");
+}
+
 TEST_F(SqliteStoreTest, MissingFoldersAreCreated) {
   file_ = dir_ / "a" / "b" / "settings.db";
   openStore()->setInt("k", 5);
@@ -299,6 +375,40 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest,
                                            DamageCase{"TextValues", textValues},
                                            DamageCase{"NewerSchema", newerSchema}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Another program's database in WAL mode, still open there: what it last wrote lives in
+// the "-wal" file. Moved aside without it, the kept copy would lose that; left beside the
+// fresh store, SQLite would take it for the fresh store's own.
+TEST_F(SqliteStoreTest, ADamagedFileGoesAsideWithItsWalAndJournal) {
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.string().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode = WAL; CREATE TABLE photos (id INTEGER); INSERT INTO photos VALUES (7);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  ASSERT_TRUE(fs::exists(withName("-wal")));
+  fs::path aside;
+  {
+    auto store = openStore();
+    ASSERT_TRUE(store->movedAside().has_value());
+    aside = *store->movedAside();
+    store->setInt("score", 4);
+  }
+  EXPECT_FALSE(fs::exists(withName("-wal")));
+  EXPECT_FALSE(fs::exists(withName("-shm")));
+  EXPECT_TRUE(fs::exists(fs::path(aside.string() + "-wal")));
+  sqlite3* kept = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(aside.string().c_str(), &kept, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  int id = 0;
+  sqlite3_exec(kept, "SELECT id FROM photos", [](void* out, int, char** v, char**) {
+    *static_cast<int*>(out) = std::atoi(v[0]);
+    return 0;
+  }, &id, nullptr);
+  EXPECT_EQ(id, 7) << "the kept copy holds what its program last wrote";
+  sqlite3_close(kept);
+  sqlite3_close(other);
+  EXPECT_EQ(openStore()->getInt("score"), 4);
+  EXPECT_EQ(warnings_.size(), 1u) << ::testing::PrintToString(warnings_);
+}
 
 TEST_F(SqliteStoreTest, ASecondDamagedFileGetsItsOwnName) {
   notSqlite(file_);

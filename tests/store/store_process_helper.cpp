@@ -2,6 +2,7 @@
 //   store_process_helper FILE set KEY VALUE      (saved by the destructor)
 //   store_process_helper FILE set-then-die KEY VALUE
 //                                            (one second of ticks, then exits without cleanup)
+//   store_process_helper FILE raise KEY VALUE    (a best score: stored only when beaten)
 //   store_process_helper FILE get KEY            (prints the value)
 #include <unistd.h>
 
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
   int value = std::atoi(argv[4]);
   if (command == "set") {
     store.setInt(argv[3], value);
+    return 0;
+  }
+  if (command == "raise") {
+    store.raiseInt(argv[3], value);
     return 0;
   }
   if (command == "set-then-die") {
