@@ -111,6 +111,32 @@ TEST(Objects, FindComponentSkipsDisabledAndInactive) {
 TEST(Destroy, AtEndOfFrameNowAndAfterADelay) {
   std::vector<std::string> log;
   World w;
+  // Without a delay: gone at the end of the frame, after its own steps of that frame.
+  struct Destroyer : Component {
+    GameObject* victim = nullptr;
+    bool victimThereAfterTheCall = false;
+    void onUpdate() override {
+      if (!victim) return;
+      ObjectRef r(victim);
+      world().destroy(victim);
+      victimThereAfterTheCall = r && !victim->destroyed() && world().findObject("Now") == victim;
+      victim = nullptr;
+    }
+  };
+  auto* destroyer = w.createObject("Destroyer")->addComponent<Destroyer>();
+  GameObject* now = w.createObject("Now");
+  now->addComponent<Probe>(&log);
+  destroyer->victim = now;
+  ObjectRef nowRef(now);
+  w.runFrame(1.0f / 60);
+  EXPECT_TRUE(destroyer->victimThereAfterTheCall) << "destroyed at the call, not at the frame's end";
+  EXPECT_FALSE(nowRef);
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log[log.size() - 3], "Now.late") << "the frame's steps ran first";
+  EXPECT_EQ(log[log.size() - 2], "Now.disable");
+  EXPECT_EQ(log.back(), "Now.destroy");
+  log.clear();
+
   GameObject* later = w.createObject("Later");
   later->addComponent<Probe>(&log);
   ObjectRef ref(later);

@@ -334,7 +334,8 @@ TEST_P(PinsSpinCycle, EveryFiveSecondsOfPlayTheWheelTakesANewSpeedBetweenMinus10
     EXPECT_NEAR(first, second, 0.5f);
     EXPECT_GE(first, -100.5f);
     EXPECT_LE(first, 50.5f);
-    EXPECT_NE(first, previous);
+    // A new draw, not the old speed measured again (which differs by rounding alone).
+    EXPECT_GT(std::fabs(first - previous), 1.0f);
     previous = first;
     run.seconds(1);  // on to just past the next draw
   }

@@ -293,6 +293,16 @@ TEST(StackTower, TheRootGlidesSoThePlacedTileSettlesAtHeightZero) {
   EXPECT_EQ(s.stackRoot()->position().z, 0.0f);
 }
 
+// A long frame (a hitch of 0.3 s) ends the glide on its target, never past it.
+TEST(StackTower, ALongFrameLandsTheGlideOnItsTarget) {
+  StackRun s;
+  s.start();
+  s.hits(2);
+  ASSERT_GT(s.stackRoot()->position().y, -1.0f + 1e-3f) << "still gliding";
+  s.run.runtime().frame(0.3f);
+  EXPECT_NEAR(s.stackRoot()->position().y, -1.0f, 1e-5f);
+}
+
 TEST(StackRubble, TheCatcherDestroysFallingPieces) {
   StackRun s;
   s.start();
