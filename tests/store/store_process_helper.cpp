@@ -4,6 +4,10 @@
 //                                            (one second of ticks, then exits without cleanup)
 //   store_process_helper FILE raise KEY VALUE    (a best score: stored only when beaten)
 //   store_process_helper FILE get KEY            (prints the value)
+//   store_process_helper FILE save-forever KEY VALUE
+//                                            (raises KEY by one and saves, over and over,
+//                                             printing "saved N" after each save; for
+//                                             the crash test, which kills it)
 #include <unistd.h>
 
 #include <cstdio>
@@ -32,6 +36,20 @@ int main(int argc, char** argv) {
   if (command == "raise") {
     store.raiseInt(argv[3], value);
     return 0;
+  }
+  if (command == "save-forever") {
+    // Other keys change too, so a save is a transaction of several rows and a removal.
+    for (int n = value;; ++n) {
+      store.raiseInt(argv[3], store.getInt(argv[3]) + 1);
+      store.setInt("plays", n);
+      if (n % 2) store.setInt("scratch", n);
+      else store.deleteKey("scratch");
+      store.save();
+      if (store.unsavedChanges() == 0) {
+        std::printf("saved %d\n", store.getInt(argv[3]));
+        std::fflush(stdout);
+      }
+    }
   }
   if (command == "set-then-die") {
     store.setInt(argv[3], value);
