@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Random-input soak of every build: each build runs headless (ideally a sanitizer build
+of minigames) under a long random script of taps, drags and button presses.
+
+A build passes when both of its runs (half the time, then the full time, same input)
+exit 0 with no sanitizer report, and the second ends with about as many live objects
+and about as much memory as the first: what a longer run adds must not keep growing.
+
+  soak.py MINIGAMES ASSETS [--minutes M] [--seed S] [--builds a,b]
+"""
+import argparse
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+
+SCREEN_W, SCREEN_H = 720, 1280
+# Flat means: the full run may hold a little more than the half run, not twice as much.
+OBJECT_SLACK, OBJECT_FACTOR = 50, 1.5
+MEMORY_SLACK_KB, MEMORY_FACTOR = 64 * 1024, 1.3
+
+
+def random_script(seconds, rng):
+    """Lines 'AT COMMAND ARGS' up to `seconds`: what a restless player would do."""
+    lines, t = [], 0.3
+    while t < seconds:
+        kind = rng.random()
+        x, y = rng.uniform(0, SCREEN_W), rng.uniform(0, SCREEN_H)
+        if kind < 0.6:
+            lines.append(f"{t:.3f} tap {x:.0f} {y:.0f}")
+        elif kind < 0.75:
+            # A drag: down, a few moves, up.
+            lines.append(f"{t:.3f} down {x:.0f} {y:.0f}")
+            for _ in range(rng.randint(1, 4)):
+                t += rng.uniform(0.02, 0.2)
+                lines.append(f"{t:.3f} move {rng.uniform(0, SCREEN_W):.0f} {rng.uniform(0, SCREEN_H):.0f}")
+            t += rng.uniform(0.02, 0.2)
+            lines.append(f"{t:.3f} up")
+        elif kind < 0.85:
+            button = rng.choice(["Fire1", "Jump"])
+            lines.append(f"{t:.3f} press {button}")
+            t += rng.uniform(0.02, 0.5)
+            lines.append(f"{t:.3f} release {button}")
+        else:
+            # Where an interstitial's close control sits, so ads do not hold the run up.
+            lines.append(f"{t:.3f} tap 660 70")
+        t += rng.uniform(0.03, 1.2)
+    return "\n".join(lines) + "\n"
+
+
+def run(minigames, assets, build, seconds, script, data_dir, seed, tmp):
+    """Runs once; returns (exit code, output, errors, live objects at the end, peak RSS in kB)."""
+    env = dict(os.environ)
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1")
+    env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
+    out_path, err_path = os.path.join(tmp, "out"), os.path.join(tmp, "err")
+    with open(out_path, "w") as out_file, open(err_path, "w") as err_file:
+        proc = subprocess.Popen(
+            [minigames, "--assets", assets, "--build", build, "--headless", "--seconds", f"{seconds:g}",
+             "--script", script, "--seed", str(seed), "--data-dir", data_dir, "--dump-scene", "--ads", "instant"],
+            stdout=out_file, stderr=err_file, env=env)
+        # wait4 gives this child's own peak memory.
+        _, status, usage = os.wait4(proc.pid, 0)
+    code = os.waitstatus_to_exitcode(status)
+    with open(out_path, errors="replace") as f:
+        out = f.read()
+    with open(err_path, errors="replace") as f:
+        err = f.read()
+    objects = sum(1 for line in out.splitlines() if "\tobject\t" in line)
+    return code, out, err, objects, usage.ru_maxrss
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("minigames")
+    ap.add_argument("assets")
+    ap.add_argument("--minutes", type=float, default=10.0, help="simulated minutes per build (default 10)")
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--builds", default="", help="comma-separated build names (default: every build)")
+    args = ap.parse_args()
+
+    builds = [b for b in args.builds.split(",") if b] or sorted(
+        f[:-5] for f in os.listdir(os.path.join(args.assets, "builds")) if f.endswith(".json"))
+    seconds = args.minutes * 60
+    failures = 0
+    with tempfile.TemporaryDirectory(prefix="minigames-soak-") as tmp:
+        for i, build in enumerate(builds):
+            rng = random.Random(args.seed * 1000 + i)
+            script = os.path.join(tmp, f"{build}.txt")
+            with open(script, "w") as f:
+                f.write(random_script(seconds, rng))
+            results = []
+            for share in (0.5, 1.0):
+                data_dir = os.path.join(tmp, f"{build}-{share}")
+                results.append(run(args.minigames, args.assets, build, seconds * share, script, data_dir,
+                                   args.seed, tmp))
+            problems = []
+            for (code, out, err, _, _), share in zip(results, ("half", "full")):
+                if code != 0:
+                    problems.append(f"{share} run exited {code}: {err.strip()[-2000:]}")
+                report = re.search(r"(ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer).*", err)
+                if report:
+                    problems.append(f"{share} run: {report.group(0)}")
+            half_objects, full_objects = results[0][3], results[1][3]
+            if full_objects > half_objects * OBJECT_FACTOR + OBJECT_SLACK:
+                problems.append(f"live objects grew from {half_objects} to {full_objects}")
+            half_rss, full_rss = results[0][4], results[1][4]
+            if full_rss > half_rss * MEMORY_FACTOR + MEMORY_SLACK_KB:
+                problems.append(f"peak memory grew from {half_rss} kB to {full_rss} kB")
+            errors = sum(1 for line in results[1][1].splitlines() if "\terror\t" in line)
+            status = "ok" if not problems else "FAIL"
+            print(f"soak {build}: {status}: {seconds:g} s simulated, live objects {half_objects} at half time, "
+                  f"{full_objects} at the end, peak memory {half_rss // 1024} MB then {full_rss // 1024} MB, "
+                  f"{errors} error lines", flush=True)
+            for p in problems:
+                print(f"  {p}", flush=True)
+            failures += bool(problems)
+    print(f"soak: {len(builds) - failures} passed, {failures} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
