@@ -85,6 +85,10 @@ struct MustBePositive {};  // intervals and waits: zero or less would repeat eve
 struct MustNotBeEmpty {};  // lists picked from, such as templates spawned at random
 inline constexpr MustBePositive mustBePositive{};
 inline constexpr MustNotBeEmpty mustNotBeEmpty{};  // specialise: static void read(const Json&, T& out, FieldContext&)
+// Lists whose use needs several entries (a draw that must differ from the last one).
+struct MustHoldAtLeast {
+  std::size_t count;
+};
 
 // A button or slider binding: a handler of a component on an object, by name.
 struct HandlerBinding {
@@ -157,6 +161,16 @@ class ClassBuilder {
     c_.fieldRules.push_back({name, [member](const Component& comp) -> std::string {
                                return (static_cast<const T&>(comp).*member).empty() ? "must not be empty"
                                                                                    : std::string();
+                             }});
+    return field(std::move(name), member);
+  }
+  template <class F>
+  ClassBuilder& field(std::string name, std::vector<F> T::*member, MustHoldAtLeast rule) {
+    c_.fieldRules.push_back({name, [member, rule](const Component& comp) -> std::string {
+                               std::size_t n = (static_cast<const T&>(comp).*member).size();
+                               return n >= rule.count ? std::string()
+                                                      : "must hold at least " + std::to_string(rule.count) +
+                                                            " entries, got " + std::to_string(n);
                              }});
     return field(std::move(name), member);
   }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+void registerRoadComponents(engine::ComponentRegistry& registry);
