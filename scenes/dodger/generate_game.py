@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""Writes game.json, the sideways dodger's scene "Game": a ball climbs a road on its own
+while the player holds the left or right control to steer it past bars laid across the
+road ahead.
+
+Layout, in world units: the road is 7.46 wide (x from -3.73 to 3.73), walled on both
+sides; obstacle groups are placed with their root at the road's left edge (x = -3.73),
+so a group's bars are drawn from local x 0 to 7.46. Road pieces are 3.7 long, one every
+0.4 s, 9.25 units of road a second; the ball climbs 9 units a second (speed 450 times
+the 0.02 s physics step), a little slower than the road is laid, so road is always
+ahead and never runs out behind it. Groups come on average a little faster than the ball
+climbs, so they stay ahead of it and it meets them for minutes before the 30-second
+lifetime removes groups it has not reached.
+
+Run it from anywhere: python3 scenes/dodger/generate_game.py
+"""
+import json
+import os
+
+ROAD_HALF = 3.73
+ROAD_WIDTH = 2 * ROAD_HALF
+PIECE_LENGTH = 3.7
+WALL = 0.5
+PLAYER_Y = 2.0
+PLAYER_RADIUS = 0.4
+SPEED = 450
+SIDEWAYS_FORCE = 12000
+BAR = 0.8                   # thickness of a bar
+CAMERA_SIZE = 10            # half the visible height
+CAMERA_AHEAD = 6            # the camera looks this far above the ball
+
+ASPHALT = "#3B4252"
+KERB = "#ECEFF4"
+GRASS = "#3A7D44"
+BAR_COLOR = "#E94560"
+BAR_EDGE = "#FFB4A2"
+PLAYER_COLOR = "#FFD166"
+UI_DARK = "#1B1B2F"
+UI_CARD = "#2E3440"
+ACCENT = "#06D6A0"
+
+
+def sprite(shape, size, color, order=0, **extra):
+    c = {"type": "SpriteRenderer", "shape": shape, "size": size, "color": color, "sortingOrder": order}
+    c.update(extra)
+    return c
+
+
+def obj(name, position=None, components=None, children=None, **extra):
+    o = {"name": name}
+    o.update(extra)
+    if position is not None:
+        o["position"] = position
+    o["components"] = components or []
+    if children:
+        o["children"] = children
+    return o
+
+
+def rect(anchor, pivot, position, size):
+    return {"type": "UIRect", "anchor": anchor, "pivot": pivot, "position": position, "size": size}
+
+
+def stretch():
+    return {"type": "UIRect", "stretch": True}
+
+
+def label(text, size, color):
+    return {"type": "TextLabel", "text": text, "fontSize": size, "color": color}
+
+
+def binding(component, handler, target="GameManager"):
+    return {"target": target, "component": component, "handler": handler}
+
+
+def button(name, position, size, color, text, handler, text_size=60):
+    return obj(name, components=[
+        rect([0.5, 0], [0.5, 0], position, size),
+        {"type": "UIImage", "color": color, "shape": "roundedRect", "cornerRadius": 40},
+        {"type": "Button", "onClick": binding("GameManager9", handler)}],
+        children=[obj("Label", components=[stretch(), label(text, text_size, UI_DARK)])])
+
+
+def road_piece(name, position=None, apron=0.0):
+    """One piece of walled road; `apron` draws extra asphalt below it (the start)."""
+    half = PIECE_LENGTH / 2
+    children = [
+        obj("WallL", [-ROAD_HALF - WALL / 2, 0, 0],
+            [{"type": "BoxCollider2D", "size": [WALL, PIECE_LENGTH + 0.02]},
+             sprite("rect", [WALL, PIECE_LENGTH + 0.02], KERB, -8)]),
+        obj("WallR", [ROAD_HALF + WALL / 2, 0, 0],
+            [{"type": "BoxCollider2D", "size": [WALL, PIECE_LENGTH + 0.02]},
+             sprite("rect", [WALL, PIECE_LENGTH + 0.02], KERB, -8)]),
+        obj("Dash", [0, 0, 0], [sprite("rect", [0.14, half], "#D8DEE9", -8)]),
+    ]
+    if apron:
+        children.append(obj("Apron", [0, -half - apron / 2, 0],
+                            [sprite("rect", [ROAD_WIDTH + 2 * WALL, apron], ASPHALT, -10)]))
+        children.append(obj("StartLine", [0, -half + 0.2, 0], [sprite("rect", [ROAD_WIDTH, 0.25], KERB, -8)]))
+    return obj(name, position, [
+        {"type": "BoxCollider2D", "size": [ROAD_WIDTH, PIECE_LENGTH], "isTrigger": True},
+        sprite("rect", [ROAD_WIDTH, PIECE_LENGTH + 0.02], ASPHALT, -10)], children=children)
+
+
+def bar(name, x0, x1, y=0.0):
+    """A bar across the road from local x0 to x1, its bottom at local y."""
+    w = x1 - x0
+    return obj(name, [x0 + w / 2, y + BAR / 2, 0], [
+        {"type": "BoxCollider2D", "size": [w, BAR]},
+        sprite("rect", [w, BAR], BAR_COLOR, 2)], tag="Obstacles",
+        children=[obj("Edge", [0, BAR / 2 - 0.08, 0], [sprite("rect", [w, 0.16], BAR_EDGE, 3)])])
+
+
+def group(name, bars):
+    """A group: the root's trigger box spans its bars; its height sets the gap above."""
+    top = max(y for _, _, y in bars) + BAR
+    return {"name": name, "components": [
+        {"type": "BoxCollider2D", "size": [ROAD_WIDTH, top], "offset": [ROAD_HALF, top / 2], "isTrigger": True}],
+        "children": [bar(f"Bar{k}", x0, x1, y) for k, (x0, x1, y) in enumerate(bars)]}
+
+
+GROUPS = {
+    "GapLeft": [(2.4, ROAD_WIDTH, 0)],
+    "GapRight": [(0, ROAD_WIDTH - 2.4, 0)],
+    "GapMiddle": [(0, 2.5, 0), (ROAD_WIDTH - 2.5, ROAD_WIDTH, 0)],
+    "TwoGaps": [(1.5, 3.0, 0), (4.46, 5.96, 0)],
+    "Zigzag": [(0, 4.6, 0), (2.86, ROAD_WIDTH, 3.2)],
+    # Last in the list, so never drawn; kept as a ready group for a later list.
+    "Pillars": [(0.9, 1.9, 0), (3.23, 4.23, 0), (5.56, 6.56, 0)],
+}
+
+
+def player():
+    return obj("Player", [0, PLAYER_Y, 0], [
+        {"type": "Rigidbody2D", "gravityScale": 0, "fixedRotation": True, "mass": 1},
+        {"type": "CircleCollider2D", "radius": PLAYER_RADIUS},
+        sprite("circle", [2 * PLAYER_RADIUS + 0.16, 2 * PLAYER_RADIUS + 0.16], "#FFFFFF", 5),
+        {"type": "PlayerMovement9", "speed": SPEED, "sidewaysForce": SIDEWAYS_FORCE},
+        {"type": "PlayerCollision", "L1": "Canvas/HUD/Lives/L1", "L2": "Canvas/HUD/Lives/L2",
+         "L3": "Canvas/HUD/Lives/L3", "GameOverUI": "Canvas/GameOver", "LastScore": "Canvas/GameOver/Card/Score",
+         "MidMenu": "Canvas/MidMenu", "HUD": "Canvas/HUD"},
+    ], tag="Player", children=[
+        obj("Body", [0, 0, 0], [sprite("circle", [2 * PLAYER_RADIUS, 2 * PLAYER_RADIUS], PLAYER_COLOR, 6)]),
+        obj("Eye", [0, 0.12, 0], [sprite("circle", [0.22, 0.22], UI_DARK, 7)]),
+    ])
+
+
+def hold_control(name, x, arrow, handler):
+    points = [[-40, -50], [-40, 50], [50, 0]] if arrow > 0 else [[40, -50], [40, 50], [-50, 0]]
+    return obj(name, components=[
+        rect([0.5, 0], [0.5, 0], [x, 40], [320, 220]),
+        {"type": "UIImage", "color": "#FFFFFF30", "shape": "roundedRect", "cornerRadius": 50},
+        {"type": "Button"}],
+        children=[obj("Arrow", components=[stretch(), label(">" if arrow > 0 else "<", 120, "#FFFFFFC0")])])
+
+
+def heart(name, x):
+    return obj(name, components=[rect([0, 1], [0, 1], [x, -30], [64, 64]),
+                                 {"type": "UIImage", "color": BAR_COLOR, "shape": "circle"}])
+
+
+def canvas():
+    hud = obj("HUD", components=[stretch()], active=False, children=[
+        obj("Score", components=[rect([0.5, 1], [0.5, 1], [0, -24], [360, 110]), label("0", 88, "#FFFFFF")]),
+        obj("Lives", components=[stretch()], children=[heart("L1", 30), heart("L2", 106), heart("L3", 182)]),
+    ])
+    controls = obj("Controls", components=[stretch()], active=False, children=[
+        hold_control("LeftControl", -180, -1, "MoveLeft1"),
+        hold_control("RightControl", 180, 1, "MoveRight1"),
+    ])
+    shade = {"type": "UIImage", "color": "#0B1020C0"}
+
+    def card(children, height):
+        return obj("Card", components=[rect([0.5, 0], [0.5, 0], [0, 360], [620, height]),
+                                       {"type": "UIImage", "color": UI_CARD, "shape": "roundedRect",
+                                        "cornerRadius": 36}], children=children)
+
+    def line(name, y, text, size, color):
+        return obj(name, components=[rect([0.5, 0], [0.5, 0], [0, y], [580, size + 20]), label(text, size, color)])
+
+    main_menu = obj("MainMenu", components=[stretch(), shade], children=[
+        line("Title", 220, "SIDE DODGE", 100, PLAYER_COLOR),
+        line("Subtitle", 350, "climb the road, dodge the bars", 34, "#D8DEE9"),
+        button("PlayButton", [0, 820], [440, 140], ACCENT, "PLAY", "Play"),
+    ])
+    instructions = obj("Instructions", active=False, components=[stretch(), shade], children=[
+        line("Title", 260, "HOW TO PLAY", 72, PLAYER_COLOR),
+        line("Line1", 420, "Hold < or > to steer.", 38, "#FFFFFF"),
+        line("Line2", 480, "You climb on your own.", 38, "#FFFFFF"),
+        line("Line3", 540, "Three bumps cost a life each;", 38, "#FFFFFF"),
+        line("Line4", 600, "the fourth ends the run.", 38, "#FFFFFF"),
+        button("GoButton", [0, 820], [440, 140], ACCENT, "GO!", "StartAfterInstructions"),
+    ])
+    mid_menu = obj("MidMenu", active=False, components=[stretch(), shade], children=[
+        card([line("Title", 30, "OUCH!", 80, BAR_COLOR),
+              line("Note", 140, "You lost a life.", 38, "#D8DEE9"),
+              button("ContinueButton", [0, 210], [420, 110], ACCENT, "CONTINUE", "StartMidWay", 52)], 360),
+    ])
+    game_over = obj("GameOver", active=False, components=[stretch(), shade], children=[
+        card([line("Title", 24, "GAME OVER", 80, BAR_COLOR),
+              line("ScoreLabel", 130, "height", 34, "#D8DEE9"),
+              obj("Score", components=[rect([0.5, 0], [0.5, 0], [0, 170], [580, 110]),
+                                       label("0", 96, "#FFFFFF")]),
+              button("RestartButton", [0, 300], [420, 110], ACCENT, "RESTART", "Restart", 52)], 440),
+    ])
+    return obj("Canvas", components=[stretch()],
+               children=[hud, controls, mid_menu, game_over, instructions, main_menu])
+
+
+def scene():
+    objects = [
+        obj("Main Camera", [0, PLAYER_Y + CAMERA_AHEAD, -10],
+            [{"type": "Camera", "orthographic": True, "orthographicSize": CAMERA_SIZE, "background": GRASS}],
+            tag="MainCamera"),
+        obj("GameManager", components=[
+            {"type": "GameManager9", "MainMenuUI": "Canvas/MainMenu", "HUD": "Canvas/HUD",
+             "ControlsUI": "Canvas/Controls", "MidMenu": "Canvas/MidMenu", "Instructions": "Canvas/Instructions"},
+            {"type": "Score9", "ScoreText": "Canvas/HUD/Score", "player": "Player"}]),
+        obj("AdsManager", components=[{"type": "AdsManager9"}]),
+        road_piece("Road", [0, 0, 0], apron=2 * CAMERA_SIZE),
+        obj("RoadLayer", components=[{"type": "RoadSpawn", "Car": "Player", "Road": "RoadPiece", "Col": "Road"}]),
+        obj("ObstacleLayer", components=[{"type": "ObstacleSpawner", "Obstacles": list(GROUPS), "player": "Player"}]),
+        player(),
+        canvas(),
+    ]
+    templates = {"RoadPiece": road_piece("RoadPiece")}
+    templates.update({name: group(name, bars) for name, bars in GROUPS.items()})
+    return {"scene": "Game",
+            "description": "Sideways dodger: climb the road on your own and steer past the bars laid ahead.",
+            "objects": objects, "templates": templates}
+
+
+def main():
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "game.json")
+    with open(out, "w") as f:
+        json.dump(scene(), f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
