@@ -148,20 +148,20 @@ def player():
 def hold_control(name, x, arrow, handler):
     points = [[-40, -50], [-40, 50], [50, 0]] if arrow > 0 else [[40, -50], [40, 50], [-50, 0]]
     return obj(name, components=[
-        rect([0.5, 0], [0.5, 0], [x, 40], [320, 220]),
+        rect([0.5, 1], [0.5, 1], [x, -40], [320, 220]),
         {"type": "UIImage", "color": "#FFFFFF30", "shape": "roundedRect", "cornerRadius": 50},
         {"type": "Button"}],
         children=[obj("Arrow", components=[stretch(), label(">" if arrow > 0 else "<", 120, "#FFFFFFC0")])])
 
 
 def heart(name, x):
-    return obj(name, components=[rect([0, 1], [0, 1], [x, -30], [64, 64]),
+    return obj(name, components=[rect([0, 0], [0, 0], [x, 40], [56, 56]),
                                  {"type": "UIImage", "color": BAR_COLOR, "shape": "circle"}])
 
 
 def canvas():
     hud = obj("HUD", components=[stretch()], active=False, children=[
-        obj("Score", components=[rect([0.5, 1], [0.5, 1], [0, -24], [360, 110]), label("0", 88, "#FFFFFF")]),
+        obj("Score", components=[rect([0.5, 0], [0.5, 0], [0, 24], [360, 110]), label("0", 88, "#FFFFFF")]),
         obj("Lives", components=[stretch()], children=[heart("L1", 30), heart("L2", 106), heart("L3", 182)]),
     ])
     controls = obj("Controls", components=[stretch()], active=False, children=[
