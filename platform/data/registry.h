@@ -105,6 +105,61 @@ struct HandlerBinding {
   std::string describe() const { return target ? target->path() + ":" + componentClass + "." + handler : handler; }
 };
 
+// What a field copier may ask while a live object is copied (a template that names a
+// scene object): references into the copied tree are turned into references to the
+// copy's own parts; references outside it are kept.
+class CopyContext {
+ public:
+  virtual ~CopyContext() = default;
+  // The copy of an object of the copied tree; any other object (or null) as it is.
+  virtual GameObject* object(GameObject* original) const = 0;
+  // The copy of a component of the copied tree; any other component as it is.
+  virtual Component* component(Component* original) const = 0;
+  // A template naming an object of the copied tree names the copy's part instead.
+  virtual TemplateRef templ(const TemplateRef& original) const = 0;
+};
+
+template <class T, class Enable = void>
+struct FieldCopy {  // specialise for values that hold references
+  static void copy(const T& from, T& to, const CopyContext&) { to = from; }
+};
+template <>
+struct FieldCopy<ObjectRef> {
+  static void copy(const ObjectRef& from, ObjectRef& to, const CopyContext& ctx) {
+    to = ObjectRef(ctx.object(from.get()));
+  }
+};
+template <>
+struct FieldCopy<TemplateRef> {
+  static void copy(const TemplateRef& from, TemplateRef& to, const CopyContext& ctx) { to = ctx.templ(from); }
+};
+template <>
+struct FieldCopy<HandlerBinding> {
+  static void copy(const HandlerBinding& from, HandlerBinding& to, const CopyContext& ctx) {
+    to = from;
+    to.target = ObjectRef(ctx.object(from.target.get()));
+  }
+};
+template <class T>
+struct FieldCopy<ComponentRef<T>> {
+  static void copy(const ComponentRef<T>& from, ComponentRef<T>& to, const CopyContext& ctx) {
+    to = ComponentRef<T>(dynamic_cast<T*>(ctx.component(from.get())));
+  }
+};
+template <class T>
+struct FieldCopy<std::vector<T>> {
+  static void copy(const std::vector<T>& from, std::vector<T>& to, const CopyContext& ctx) {
+    to.resize(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) FieldCopy<T>::copy(from[i], to[i], ctx);
+  }
+};
+template <class T, std::size_t N>
+struct FieldCopy<std::array<T, N>> {
+  static void copy(const std::array<T, N>& from, std::array<T, N>& to, const CopyContext& ctx) {
+    for (std::size_t i = 0; i < N; ++i) FieldCopy<T>::copy(from[i], to[i], ctx);
+  }
+};
+
 // Description of one registered class.
 struct ComponentClass {
   std::string name;
@@ -127,6 +182,11 @@ struct ComponentClass {
     std::function<std::string(const Component&)> fault;  // empty when the value keeps the rule
   };
   std::vector<FieldRule> fieldRules;
+  // Copy the scene settings of one component onto a fresh one of the same class, as they
+  // are now (a template that names a scene object). Member fields and setters given a
+  // getter copy themselves; fields read by custom code copy through `copies`.
+  using FieldCopier = std::function<void(const Component& from, Component& to, const CopyContext&)>;
+  std::vector<FieldCopier> copiers;
 
   const FieldReader* field(std::string_view n) const {
     for (auto& [k, r] : fields)
@@ -144,6 +204,9 @@ class ClassBuilder {
   ClassBuilder& field(std::string name, F T::*member) {
     c_.fields.emplace_back(std::move(name), [member](Component& comp, const Json& j, FieldContext& ctx) {
       FieldCodec<F>::read(j, static_cast<T&>(comp).*member, ctx);
+    });
+    c_.copiers.push_back([member](const Component& from, Component& to, const CopyContext& ctx) {
+      FieldCopy<F>::copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, ctx);
     });
     return *this;
   }
@@ -194,6 +257,22 @@ class ClassBuilder {
     });
     return *this;
   }
+  // As setter, and copied through the getter when a live object is copied.
+  template <class C, class V, class G>
+  ClassBuilder& setter(std::string name, void (C::*fn)(V), G get) {
+    setter(std::move(name), fn);
+    c_.copiers.push_back([fn, get](const Component& from, Component& to, const CopyContext&) {
+      (static_cast<T&>(to).*fn)((static_cast<const T&>(from).*get)());
+    });
+    return *this;
+  }
+  // Copies what custom field readers set (see ComponentClass::copiers).
+  ClassBuilder& copies(std::function<void(const T& from, T& to, const CopyContext&)> copy) {
+    c_.copiers.push_back([copy](const Component& from, Component& to, const CopyContext& ctx) {
+      copy(static_cast<const T&>(from), static_cast<T&>(to), ctx);
+    });
+    return *this;
+  }
   template <class E>
   ClassBuilder& enumField(std::string name, E T::*member, std::vector<std::pair<std::string, E>> names) {
     c_.fields.emplace_back(std::move(name), [member, names](Component& comp, const Json& j, FieldContext&) {
@@ -204,6 +283,9 @@ class ClassBuilder {
           return;
         }
       throw DataError("unknown value \"" + j.get<std::string>() + "\"; expected one of " + joinNames(names));
+    });
+    c_.copiers.push_back([member](const Component& from, Component& to, const CopyContext&) {
+      static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
     });
     return *this;
   }

@@ -7,6 +7,7 @@
 
 #include "platform/core/world.h"
 #include "platform/data/json_text.h"
+#include "platform/data/object_copy.h"
 
 namespace engine {
 
@@ -255,17 +256,28 @@ class JsonTemplate final : public ObjectTemplate {
   const std::string& name() const override { return name_; }
 
   GameObject* instantiate(World& world, Vec3 position, Quat rotation, GameObject* parent) const override {
-    return build(world, position, rotation, parent, nullptr, true);
+    return build(world, &position, &rotation, parent, nullptr, true);
   }
 
-  GameObject* build(World& world, Vec3 position, Quat rotation, GameObject* parent,
+  const GameObject* prototype() const override {
+    if (!prototypeWorld_) {
+      // Inert: no callback runs there, and fields that name scene objects stay unset.
+      prototypeWorld_ = std::make_unique<World>();
+      std::vector<std::string> ignored;
+      prototype_ = build(*prototypeWorld_, nullptr, nullptr, nullptr, &ignored, false);
+    }
+    return prototype_;
+  }
+
+  // At the template's own pose when none is given.
+  GameObject* build(World& world, const Vec3* position, const Quat* rotation, GameObject* parent,
                     std::vector<std::string>* errors, bool create, SceneSummary* summary = nullptr) const {
     Builder b(world, src_, errors);
     b.summarise(summary);
     GameObject* root = b.build(*json_, parent, name_);
     if (!root) return nullptr;
-    root->setPosition(position);
-    root->setRotation(rotation);
+    if (position) root->setPosition(*position);
+    if (rotation) root->setRotation(*rotation);
     b.applyFields(root);
     auto batch = b.takeBatch();
     if (create) world.createBatch(batch);
@@ -276,14 +288,23 @@ class JsonTemplate final : public ObjectTemplate {
   std::shared_ptr<const SceneSource> src_;
   std::string name_;
   const Json* json_;
+  mutable std::unique_ptr<World> prototypeWorld_;
+  mutable GameObject* prototype_ = nullptr;
 };
 
 TemplateRef Builder::templ(std::string_view name) {
   const Json& doc = src_->doc;
   std::string n(name);
-  if (!doc.contains("templates") || !doc["templates"].is_object() || !doc["templates"].contains(n))
-    throw DataError("no template named \"" + n + "\" in this scene file");
-  return std::make_shared<JsonTemplate>(src_, n, &doc["templates"][n]);
+  if (doc.contains("templates") && doc["templates"].is_object() && doc["templates"].contains(n))
+    return std::make_shared<JsonTemplate>(src_, n, &doc["templates"][n]);
+  // Otherwise a scene object, copied as it is when spawned.
+  GameObject* o = nullptr;
+  try {
+    o = object(n);
+  } catch (const DataError&) {
+  }
+  if (!o) throw DataError("no template named \"" + n + "\" in this scene file, and no object at that path");
+  return std::make_shared<ObjectCopyTemplate>(*src_->registry, *o);
 }
 
 class JsonPreparedScene final : public PreparedScene {
@@ -377,7 +398,7 @@ std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry, 
   if (doc.contains("templates"))
     for (auto& [name, tj] : doc["templates"].items()) {
       JsonTemplate t(src, name, &tj);
-      t.build(scratch, {}, {}, nullptr, &errors, false, summary);
+      t.build(scratch, nullptr, nullptr, nullptr, &errors, false, summary);
     }
   if (summary) summariseNeeds(registry, scratch, entry.file, *summary);
 

@@ -9,7 +9,9 @@
 //             "children": [OBJECT, ...]}
 //
 // Object references are paths of names from the scene root; inside a template "./a/b"
-// is relative to the template's own root. A scene is read in full into a scratch world
+// is relative to the template's own root. A template field names a template of the
+// file or, when the file has none of that name, a scene object by its path, which is
+// copied as it is at the moment of each spawn (platform/data/object_copy.h). A scene is read in full into a scratch world
 // before it is accepted, so every fault (malformed JSON, unknown class, field or handler,
 // wrong type, dangling reference, a looked-up object missing or not unique, a path
 // leaving the asset folder) is reported before the running scene is touched.

@@ -9,10 +9,10 @@ namespace {
 
 template <class T>
 void colliderFields(ClassBuilder<T>& b) {
-  b.setter("isTrigger", &T::setIsTrigger);
-  b.setter("offset", &T::setOffset);
-  b.setter("friction", &T::setFriction);
-  b.setter("bounciness", &T::setBounciness);
+  b.setter("isTrigger", &T::setIsTrigger, &T::isTrigger);
+  b.setter("offset", &T::setOffset, &T::offset);
+  b.setter("friction", &T::setFriction, &T::friction);
+  b.setter("bounciness", &T::setBounciness, &T::bounciness);
 }
 
 }  // namespace
@@ -35,34 +35,37 @@ void registerPhysics2DComponents(ComponentRegistry& registry) {
                       }
                   throw DataError("expected one of the names Dynamic, Kinematic, Static");
                 }));
-    b.setter("mass", &Rigidbody2D::setMass);
-    b.setter("gravityScale", &Rigidbody2D::setGravityScale);
-    b.setter("linearDrag", &Rigidbody2D::setLinearDrag);
-    b.setter("angularDrag", &Rigidbody2D::setAngularDrag);
-    b.setter("fixedRotation", &Rigidbody2D::setFixedRotation);
-    b.setter("inertia", &Rigidbody2D::setInertia);
-    b.setter("velocity", &Rigidbody2D::setVelocity);
-    b.setter("angularVelocity", &Rigidbody2D::setAngularVelocity);
+    b.copies([](const Rigidbody2D& from, Rigidbody2D& to, const CopyContext&) {
+      to.setBodyType(from.bodyType());
+    });
+    b.setter("mass", &Rigidbody2D::setMass, &Rigidbody2D::mass);
+    b.setter("gravityScale", &Rigidbody2D::setGravityScale, &Rigidbody2D::gravityScale);
+    b.setter("linearDrag", &Rigidbody2D::setLinearDrag, &Rigidbody2D::linearDrag);
+    b.setter("angularDrag", &Rigidbody2D::setAngularDrag, &Rigidbody2D::angularDrag);
+    b.setter("fixedRotation", &Rigidbody2D::setFixedRotation, &Rigidbody2D::fixedRotation);
+    b.setter("inertia", &Rigidbody2D::setInertia, &Rigidbody2D::inertia);
+    b.setter("velocity", &Rigidbody2D::setVelocity, &Rigidbody2D::velocity);
+    b.setter("angularVelocity", &Rigidbody2D::setAngularVelocity, &Rigidbody2D::angularVelocity);
   }
   {
     auto b = registry.add<BoxCollider2D>("BoxCollider2D");
     colliderFields(b);
-    b.setter("size", &BoxCollider2D::setSize);
+    b.setter("size", &BoxCollider2D::setSize, &BoxCollider2D::size);
   }
   {
     auto b = registry.add<CircleCollider2D>("CircleCollider2D");
     colliderFields(b);
-    b.setter("radius", &CircleCollider2D::setRadius);
+    b.setter("radius", &CircleCollider2D::setRadius, &CircleCollider2D::radius);
   }
   {
     auto b = registry.add<PolygonCollider2D>("PolygonCollider2D");
     colliderFields(b);
-    b.setter("points", &PolygonCollider2D::setPoints);
+    b.setter("points", &PolygonCollider2D::setPoints, &PolygonCollider2D::points);
   }
   {
     auto b = registry.add<EdgeCollider2D>("EdgeCollider2D");
     colliderFields(b);
-    b.setter("points", &EdgeCollider2D::setPoints);
+    b.setter("points", &EdgeCollider2D::setPoints, &EdgeCollider2D::points);
   }
 }
 

@@ -8,10 +8,10 @@ namespace {
 
 template <class T>
 void colliderFields(ClassBuilder<T>& b) {
-  b.setter("isTrigger", &T::setIsTrigger);
-  b.setter("center", &T::setCenter);
-  b.setter("friction", &T::setFriction);
-  b.setter("bounciness", &T::setBounciness);
+  b.setter("isTrigger", &T::setIsTrigger, &T::isTrigger);
+  b.setter("center", &T::setCenter, &T::center);
+  b.setter("friction", &T::setFriction, &T::friction);
+  b.setter("bounciness", &T::setBounciness, &T::bounciness);
 }
 
 }  // namespace
@@ -19,21 +19,21 @@ void colliderFields(ClassBuilder<T>& b) {
 void registerPhysics3DComponents(ComponentRegistry& registry) {
   {
     auto b = registry.add<Rigidbody>("Rigidbody");
-    b.setter("mass", &Rigidbody::setMass);
-    b.setter("useGravity", &Rigidbody::setUseGravity);
-    b.setter("isKinematic", &Rigidbody::setIsKinematic);
-    b.setter("drag", &Rigidbody::setDrag);
-    b.setter("angularDrag", &Rigidbody::setAngularDrag);
+    b.setter("mass", &Rigidbody::setMass, &Rigidbody::mass);
+    b.setter("useGravity", &Rigidbody::setUseGravity, &Rigidbody::useGravity);
+    b.setter("isKinematic", &Rigidbody::setIsKinematic, &Rigidbody::isKinematic);
+    b.setter("drag", &Rigidbody::setDrag, &Rigidbody::drag);
+    b.setter("angularDrag", &Rigidbody::setAngularDrag, &Rigidbody::angularDrag);
   }
   {
     auto b = registry.add<BoxCollider>("BoxCollider");
     colliderFields(b);
-    b.setter("size", &BoxCollider::setSize);
+    b.setter("size", &BoxCollider::setSize, &BoxCollider::size);
   }
   {
     auto b = registry.add<SphereCollider>("SphereCollider");
     colliderFields(b);
-    b.setter("radius", &SphereCollider::setRadius);
+    b.setter("radius", &SphereCollider::setRadius, &SphereCollider::radius);
   }
 }
 

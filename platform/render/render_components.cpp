@@ -43,6 +43,7 @@ void registerRenderComponents(ComponentRegistry& r) {
                            FieldCodec<std::string>::read(j, s, ctx);
                            t.setText(std::move(s));
                          }))
+      .copies([](const TextLabel& from, TextLabel& to, const CopyContext&) { to.setText(from.text()); })
       .field("fontSize", &TextLabel::fontSize)
       .field("color", &TextLabel::color)
       .enumField("alignment", &TextLabel::alignment,
@@ -67,6 +68,7 @@ void registerRenderComponents(ComponentRegistry& r) {
                             float v = detail::readFloat(j);
                             s.value_ = v;
                           }))
+      .copies([](const Slider& from, Slider& to, const CopyContext&) { to.value_ = from.value_; })
       .field("onValueChanged", &Slider::onValueChanged)
       .field("interactable", &Slider::interactable)
       .field("backgroundColor", &Slider::backgroundColor)
@@ -109,6 +111,7 @@ void registerRenderComponents(ComponentRegistry& r) {
                FieldCodec<std::vector<Color32>>::read(j, m.pendingColors_, ctx);
                m.sceneColors_ = true;
              }))
+      .copies([](const MeshRenderer& from, MeshRenderer& to, const CopyContext&) { to.mesh_ = from.mesh_; })
       .field("color", &MeshRenderer::color)
       .field("material", &MeshRenderer::material)
       .field("visible", &MeshRenderer::visible)

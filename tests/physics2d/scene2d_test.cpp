@@ -23,6 +23,7 @@ struct Thrower : Component {
 // Holds what the scene names as a template.
 struct Spawner : Component {
   TemplateRef prefab;
+  ComponentRef<BoxCollider2D> col;
 };
 
 class Scene2DTest : public World2D {
@@ -30,7 +31,7 @@ class Scene2DTest : public World2D {
   Scene2DTest() {
     registerPhysics2DComponents(registry);
     registry.add<Thrower>("Thrower").field("impulse", &Thrower::impulse).field("spin", &Thrower::spin);
-    registry.add<Spawner>("Spawner").field("prefab", &Spawner::prefab);
+    registry.add<Spawner>("Spawner").field("prefab", &Spawner::prefab).field("col", &Spawner::col);
     root = std::filesystem::temp_directory_path() /
            ("physics2d_scene_" + std::to_string(::getpid()) + "_" +
             std::to_string(reinterpret_cast<std::uintptr_t>(this)));
@@ -110,6 +111,39 @@ TEST_F(Scene2DTest, AnImpulseInOnCreateOfASpawnedCopyMovesIt) {
   EXPECT_NEAR(bottle->position().y, 6, 0.01f);
   EXPECT_NEAR(bottle->position().x, 3, 1e-4f);
   EXPECT_NEAR(rb->angularVelocity() * kDegToRad, 3, 1e-3f);
+}
+
+TEST_F(Scene2DTest, ACopyOfALiveBodyIsABodyOfItsOwnWithTheColliderAsItIsNow) {
+  ASSERT_TRUE(load(R"({"scene": "S", "objects": [
+    {"name": "Ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider2D", "size": [40, 1]}]},
+    {"name": "Layer", "components": [{"type": "Spawner", "prefab": "Ball"}]},
+    {"name": "Ball", "active": false, "position": [0, 8, 0],
+     "components": [{"type": "Rigidbody2D", "mass": 3, "linearDrag": 0.5},
+                    {"type": "BoxCollider2D", "size": [1, 2], "isTrigger": false},
+                    {"type": "Spawner", "col": "Ball"}]}
+  ]})"));
+  const TemplateRef& ball = world.findObject("Layer")->getComponent<Spawner>()->prefab;
+  GameObject* original = world.findPath("Ball");
+  original->getComponent<BoxCollider2D>()->setSize({2, 2});
+  // What a layer reads before it spawns: the template's height and its collider's size.
+  EXPECT_EQ(ball->prototype()->position().y, 8);
+  EXPECT_EQ(ball->prototype()->getComponent<BoxCollider2D>()->size(), Vec2(2, 2));
+
+  GameObject* a = world.spawn(ball, {-5, 3, 0});
+  GameObject* b = world.spawn(ball, {5, 6, 0});
+  ASSERT_NE(a, nullptr);
+  auto* rb = a->getComponent<Rigidbody2D>();
+  EXPECT_EQ(rb->mass(), 3);
+  EXPECT_FLOAT_EQ(rb->linearDrag(), 0.5f);
+  EXPECT_EQ(a->getComponent<BoxCollider2D>()->size(), Vec2(2, 2));
+  EXPECT_EQ(a->getComponent<Spawner>()->col.get(), a->getComponent<BoxCollider2D>());
+  seconds(3);
+  // Both copies fell onto the ground and rest on it with their 2-unit boxes; the hidden
+  // original never joined the simulation.
+  EXPECT_NEAR(a->position().y, 1, 0.02f);
+  EXPECT_NEAR(b->position().y, 1, 0.02f);
+  EXPECT_EQ(original->position().y, 8);
+  EXPECT_EQ(Physics2D::overlapPoint(world, {-5, 1}).object, a);
 }
 
 }  // namespace
