@@ -20,6 +20,11 @@ Vec2 velocityAt(const b2Body* body, b2Vec2 p) {
 
 }  // namespace
 
+bool ContactTracker2D::isTouching(std::uint32_t a, std::uint32_t b) const {
+  auto it = pairs_.find(keyOf(a, b));
+  return it != pairs_.end() && (it->second.count > 0 || it->second.reported);
+}
+
 void ContactTracker2D::BeginContact(b2Contact* contact) {
   touch(contact->GetFixtureA(), contact->GetFixtureB(), +1, contact);
 }

@@ -49,6 +49,8 @@ class ContactTracker2D final : public b2ContactListener {
   void collect(std::vector<ContactEvent2D>& out);
 
   std::size_t pairCount() const { return pairs_.size(); }
+  // The pair touches now, or was reported touching and its end is not yet delivered.
+  bool isTouching(std::uint32_t a, std::uint32_t b) const;
 
  private:
   struct Pair {

@@ -55,6 +55,10 @@ struct Host {
   float turnTarget = 0;  // radians
   b2Vec2 savedVelocity{0, 0};
   float savedAngularVelocity = 0;
+  // Where the body's centre of mass was before this step, for the trigger sweep.
+  bool moving = false;
+  b2Vec2 stepStartCenter{0, 0};
+  float stepStartAngle = 0;  // radians
 };
 
 }  // namespace engine::physics2d_detail
@@ -79,6 +83,9 @@ struct Physics2D::Impl {
   std::vector<physics2d_detail::Host*> kinematic;        // scratch for the overlap tests
   std::vector<physics2d_detail::ContactEvent2D> events;  // scratch for delivery
   std::vector<Rigidbody2D*> pushed;  // bodies with pushes kept for their first step
+  int sensorFixtures = 0;            // no trigger, nothing to sweep
+  std::vector<physics2d_detail::Host*> moving;  // awake bodies of this step, for the sweep
+  std::vector<b2Fixture*> sweepHits;            // scratch for the sweep
 
   // body_hosts2d.cpp
   physics2d_detail::Host* addBodyHost(Rigidbody2D& rb);
@@ -108,6 +115,12 @@ struct Physics2D::Impl {
   physics2d_detail::LocalFrame frameOf(const physics2d_detail::ColliderState& s) const;
   void rebuildShapes(physics2d_detail::ColliderState& s);
   void destroyFixtures(physics2d_detail::ColliderState& s);
+
+  // trigger_sweep2d.cpp
+  void recordStepStart(physics2d_detail::Host& h);
+  // Trigger crossings between the recorded poses and the poses after the step, as an
+  // enter and an exit each, in the order they happened.
+  void sweepTriggers(std::vector<physics2d_detail::ContactEvent2D>& out);
 
   // contact_delivery2d.cpp
   void deliver(const std::vector<physics2d_detail::ContactEvent2D>& events);

@@ -61,6 +61,7 @@ void Physics2D::physicsStep(World&, float seconds) {
   // Queued moves become this step's velocity; the fastest body decides the split.
   float travel = 0, turn = 0;
   m.kinematic.clear();
+  bool sweep = m.sensorFixtures > 0;
   for (auto& owned : m.hosts) {
     Host& h = *owned;
     if (!h.rigidbody) continue;
@@ -80,6 +81,7 @@ void Physics2D::physicsStep(World&, float seconds) {
       h.hasMove = h.hasTurn = false;
     }
     if (!b->IsAwake()) continue;
+    if (sweep) m.recordStepStart(h);
     travel = std::max(travel, b->GetLinearVelocity().Length() * seconds);
     turn = std::max(turn, std::fabs(b->GetAngularVelocity()) * seconds);
   }
@@ -106,6 +108,7 @@ void Physics2D::physicsStep(World&, float seconds) {
   m.contacts.updateNonDynamicOverlaps(m.b2, m.kinematic);
   m.events.clear();
   m.contacts.collect(m.events);
+  if (!m.moving.empty()) m.sweepTriggers(m.events);
   if (!m.events.empty()) m.deliver(m.events);
 }
 

@@ -13,6 +13,10 @@
 //      the other collider's object. A collider that goes away (destroyed, deactivated,
 //      disabled) drops its contacts silently: nothing more is delivered for it, not
 //      even an exit.
+// A body that moves farther in one step than it is thick is swept from its pose before
+// the step to its pose after: a trigger it crossed (or a collider its trigger crossed)
+// without touching at either pose reports an enter and an exit, in the order met. A pose
+// set by code (position, rotation) is a jump, not a sweep: it reports where it lands.
 // One begin and one end per pair of colliders, however many shape pieces touch. Box2D
 // makes no contacts between two non-dynamic bodies; this system tests such pairs itself
 // when one of them is kinematic and one of them is a trigger, so a kinematic trigger

@@ -64,6 +64,7 @@ LocalFrame Physics2D::Impl::frameOf(const ColliderState& s) const {
 
 void Physics2D::Impl::destroyFixtures(ColliderState& s) {
   for (b2Fixture* f : s.fixtures) {
+    if (f->IsSensor()) --sensorFixtures;
     contacts.forgetFixture(f);
     f->GetBody()->DestroyFixture(f);
   }
@@ -95,6 +96,7 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
   auto add = [&](const b2Shape& shape, const b2Shape* massShape = nullptr) {
     def.shape = &shape;
     s.fixtures.push_back(body->CreateFixture(&def));
+    if (def.isSensor) ++sensorFixtures;
     wakeSleepersUnder(*s.fixtures.back());
     b2MassData md;
     (massShape ? massShape : &shape)->ComputeMass(&md, def.density);
