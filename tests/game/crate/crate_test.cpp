@@ -1,0 +1,261 @@
+// The falling-objects dodger played headless through its real scene, with real 2D physics.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/arcade/crate/box_player_movement.h"
+#include "game/arcade/crate/crate_components.h"
+#include "game/arcade/crate/falling_object.h"
+#include "game/arcade/crate/game_manager_ball_jump1.h"
+#include "game/arcade/crate/spawner.h"
+#include "game/shared/shared_components.h"
+#include "platform/physics2d/rigidbody2d.h"
+#include "platform/render/sprite_renderer.h"
+#include "tests/support/game_run.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+using engine::test::GameRun;
+
+constexpr float kPixelsPerUnit = 100;  // 1280 pixels over a view 12.8 units tall
+
+int countOf(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+class CrateGame : public ::testing::Test {
+ protected:
+  CrateGame() : run("crate", {registerCrateComponents, registerSharedComponents}) {
+    run.ads().setCached("Default");
+    run.ads().setCached("Level Complete");
+    run.ads().setShowConsumes(false);
+  }
+
+  GameObject* box() { return run.find("Box"); }
+  game::Spawner* spawner() { return run.find("Spawner")->getComponent<game::Spawner>(); }
+  float timeScale() { return run.world().time().timeScale(); }
+  std::string score() { return run.label("Canvas/HUD/Score"); }
+  void start() { run.click("StartButton"); }
+  void stopDrops() { spawner()->setEnabled(false); }
+  // Drops the template at `index` of the spawner's list from `at`.
+  GameObject* drop(int index, Vec3 at) {
+    GameObject* o = run.world().spawn(spawner()->Enemy[index], at, engine::Quat::zRotation(45));
+    o->getComponent<engine::Rigidbody2D>()->setVelocity({0, 0});
+    return o;
+  }
+  int firstOf(const char* component) {
+    for (int i = 0; i < static_cast<int>(spawner()->Enemy.size()); ++i) {
+      GameObject* probe = run.world().spawn(spawner()->Enemy[i], {0, -40, 0});
+      bool is = std::string(component) == "Enemies" ? probe->getComponent<game::Enemies>() != nullptr
+                                                   : probe->getComponent<game::Fruits>() != nullptr;
+      run.world().destroyNow(probe);
+      if (is) return i;
+    }
+    return -1;
+  }
+  std::vector<GameObject*> effects() {
+    std::vector<GameObject*> out;
+    for (auto& v : run.runtime().sceneView())
+      if (v.path == "OnCollision")
+        if (GameObject* o = run.world().findPath(v.path)) out.push_back(o);
+    return out;
+  }
+  int effectCopies() {
+    int n = 0;
+    for (auto& v : run.runtime().sceneView())
+      if (v.path == "OnCollision") ++n;
+    return n - 1;  // less the original, waiting out of sight
+  }
+
+  GameRun run;
+};
+
+TEST_F(CrateGame, OpensFrozenAndStartShowsTheHud) {
+  run.seconds(3);
+  EXPECT_EQ(timeScale(), 0);
+  EXPECT_TRUE(run.shown("Canvas/MainMenu"));
+  EXPECT_FALSE(run.shown("Canvas/HUD"));
+  start();
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_FALSE(run.shown("Canvas/MainMenu"));
+  EXPECT_TRUE(run.shown("Canvas/HUD"));
+}
+
+TEST_F(CrateGame, ADragMovesTheBoxAlongXAtSpeedTimesTheClampedDrag) {
+  start();
+  stopDrops();
+  float speed = box()->getComponent<game::BoxPlayerMovement>()->speed;
+  struct Case {
+    float dx, dy, fraction;
+  } cases[] = {{3, 0, 1}, {0.5f, 0, 0.5f}, {0, 3, 0}, {-3, 0, -1}};
+  for (const Case& c : cases) {
+    box()->setPosition({0, box()->position().y, 0});
+    run.runtime().world().input().queue({engine::InputEvent::Kind::PointerDown, {360, 1000}, {}});
+    run.frames(1);
+    run.world().input().queue({engine::InputEvent::Kind::PointerMove,
+                               {360 + c.dx * kPixelsPerUnit, 1000 - c.dy * kPixelsPerUnit}, {}});
+    run.frames(1);
+    float x0 = box()->position().x;
+    float t0 = run.world().time().time();
+    run.frames(15);
+    float moved = box()->position().x - x0;
+    float seconds = run.world().time().time() - t0;
+    EXPECT_NEAR(moved / seconds, speed * c.fraction, 0.3f) << "drag " << c.dx << "," << c.dy;
+    run.world().input().queue({engine::InputEvent::Kind::PointerUp, {360, 1000}, {}});
+    run.frames(2);
+  }
+}
+
+TEST_F(CrateGame, TheJoystickShowsUnderTheFingerOnlyWhileItIsDown) {
+  start();
+  stopDrops();
+  auto visible = [&](const char* name) { return run.find(name)->getComponent<engine::SpriteRenderer>()->visible; };
+  run.frames(2);  // the press on PLAY has let go
+  EXPECT_FALSE(visible("JoystickRing"));
+  run.world().input().queue({engine::InputEvent::Kind::PointerDown, {460, 900}, {}});
+  run.frames(1);
+  run.world().input().queue({engine::InputEvent::Kind::PointerMove, {760, 900}, {}});
+  run.frames(2);
+  EXPECT_TRUE(visible("JoystickRing"));
+  EXPECT_TRUE(visible("JoystickKnob"));
+  Vec3 ring = run.find("JoystickRing")->position(), knob = run.find("JoystickKnob")->position();
+  EXPECT_NEAR(ring.x, 1.0f, 1e-3f);   // (460 - 360) / 100
+  EXPECT_NEAR(ring.y, -2.6f, 1e-3f);  // (640 - 900) / 100
+  EXPECT_NEAR(knob.x, 2.0f, 1e-3f);   // one unit along the drag
+  run.world().input().queue({engine::InputEvent::Kind::PointerUp, {760, 900}, {}});
+  run.frames(3);
+  EXPECT_FALSE(visible("JoystickRing"));
+  EXPECT_FALSE(visible("JoystickKnob"));
+}
+
+TEST_F(CrateGame, TheBoxStaysInsideTheView) {
+  start();
+  stopDrops();
+  run.world().input().queue({engine::InputEvent::Kind::PointerDown, {360, 1000}, {}});
+  run.frames(1);
+  run.world().input().queue({engine::InputEvent::Kind::PointerMove, {700, 1000}, {}});
+  run.seconds(3);
+  EXPECT_LE(box()->position().x + 0.6f, 3.6f + 1e-3f);
+  EXPECT_GT(box()->position().x, 2.5f);
+}
+
+TEST_F(CrateGame, EveryDropStartsAtTheSpawnerTurned45Degrees) {
+  start();
+  box()->setActive(false);  // nothing may end the game while drops are counted
+  Vec3 chute = run.find("Spawner")->position();
+  std::set<std::uint64_t> seen;  // by handle: a new object may reuse a removed one's memory
+  int drops = 0;
+  for (int f = 0; f < 60 * 4 && drops < 4; ++f) {
+    run.frames(1);
+    std::vector<GameObject*> falling;
+    for (auto* o : run.world().findComponents<game::Enemies>()) falling.push_back(&o->gameObject());
+    for (auto* o : run.world().findComponents<game::Fruits>()) falling.push_back(&o->gameObject());
+    for (GameObject* g : falling) {
+      if (seen.insert((std::uint64_t{g->handle().index} << 32) | g->handle().generation).second) {
+        ++drops;
+        EXPECT_NEAR(g->position().x, chute.x, 1e-4f);
+        EXPECT_NEAR(g->position().y, chute.y, 1e-4f);
+        EXPECT_NEAR(g->zRotation(), 45, 1e-3f);
+      }
+    }
+  }
+  EXPECT_EQ(drops, 4);
+}
+
+TEST_F(CrateGame, ALandingLeavesAnEffectThatGoesTwoSecondsLater) {
+  start();
+  stopDrops();
+  int crate = firstOf("Enemies");
+  ASSERT_GE(crate, 0);
+  drop(crate, {-3, -3.5f, 0});  // away from the box, just above the floor
+  ASSERT_TRUE(run.runUntil([&] { return effectCopies() == 1; }, 2));
+  run.seconds(1.9f);
+  EXPECT_EQ(effectCopies(), 1);
+  run.seconds(0.2f);
+  EXPECT_EQ(effectCopies(), 0);
+  EXPECT_FALSE(run.shown("Canvas/GameOver"));
+  EXPECT_TRUE(run.find("OnCollision") != nullptr) << "the original stays for the next impact";
+}
+
+TEST_F(CrateGame, ACrateOnTheBoxEndsTheGameWithItsAd) {
+  start();
+  stopDrops();
+  run.clearEvents();
+  Vec3 b = box()->position();
+  drop(firstOf("Enemies"), {b.x, b.y + 1.5f, 0});
+  ASSERT_TRUE(run.runUntil([&] { return run.shown("Canvas/GameOver"); }, 2));
+  EXPECT_EQ(countOf(run.logLines(), "DPlayer"), 1);
+  EXPECT_EQ(countOf(run.adCalls(), "show Default"), 1);
+  EXPECT_EQ(timeScale(), 0);
+  EXPECT_EQ(effectCopies(), 1) << "the effect stays where the crate hit";
+}
+
+TEST_F(CrateGame, FruitOnTheBoxIsCollectedAndTheGameGoesOn) {
+  start();
+  stopDrops();
+  run.clearEvents();
+  Vec3 b = box()->position();
+  GameObject* fruit = drop(firstOf("Fruits"), {b.x, b.y + 1.5f, 0});
+  (void)fruit;
+  ASSERT_TRUE(run.runUntil([&] { return countOf(run.logLines(), "Fruits") == 1; }, 2));
+  run.frames(1);
+  EXPECT_TRUE(run.world().findComponents<game::Fruits>().empty());
+  EXPECT_FALSE(run.shown("Canvas/GameOver"));
+  EXPECT_EQ(timeScale(), 1);
+  float clock = run.world().time().time();
+  (void)clock;
+  EXPECT_EQ(countOf(run.logLines(), "DPlayer"), 0);
+}
+
+TEST_F(CrateGame, TheScoreIsTheCeilingOfFiveTimesTheSecondsOfThisGame) {
+  run.seconds(2);  // behind the menu time stands still
+  start();
+  stopDrops();
+  auto game = run.find("GameManager")->getComponent<game::GameManagerBallJump1>();
+  ASSERT_TRUE(run.runUntil([&] { return game->gameClock() >= 3.0f - 1e-4f; }, 5));
+  // 3 s at 1/60 s frames: the clock lands on 3 within rounding.
+  ASSERT_NEAR(game->gameClock(), 3.0f, 1e-4f);
+  EXPECT_EQ(score(), "15");
+  ASSERT_TRUE(run.runUntil([&] { return game->gameClock() >= 3.1f - 1e-4f; }, 1));
+  EXPECT_EQ(score(), "16");
+}
+
+TEST_F(CrateGame, ARestartCountsTheScoreFromZeroAndAsksTheAdOnItsFirstPressOnly) {
+  start();
+  run.seconds(2);
+  Vec3 b = box()->position();
+  stopDrops();
+  drop(firstOf("Enemies"), {b.x, b.y + 1.5f, 0});
+  ASSERT_TRUE(run.runUntil([&] { return run.shown("Canvas/GameOver"); }, 2));
+  run.clearEvents();
+  { std::string e; ASSERT_TRUE(run.runtime().click("RestartButton", e)) << e; }
+  { std::string e; ASSERT_TRUE(run.runtime().click("RestartButton", e)) << e; }  // same frame: same scene
+  run.frames(2);
+  EXPECT_EQ(countOf(run.adCalls(), "show Level Complete"), 1);
+  EXPECT_TRUE(run.shown("Canvas/MainMenu"));
+  start();
+  EXPECT_EQ(score(), "0") << "the new game starts at 0, not 2 s on";
+  run.seconds(1);
+  EXPECT_EQ(score(), "5");
+}
+
+TEST_F(CrateGame, FallingThingsSpinPerFrameEvenWhileFrozen) {
+  start();
+  stopDrops();
+  GameObject* crate = drop(firstOf("Enemies"), {-3, 3, 0});
+  run.frames(1);
+  game::FallingObject* spin = crate->getComponent<game::FallingObject>();
+  run.world().time().setTimeScale(0);
+  float before = crate->zRotation();
+  run.frames(10);
+  float turned = std::remainder(crate->zRotation() - before, 360.0f);
+  EXPECT_NEAR(turned, 10 * spin->speed, 1e-2f);
+}
+
+}  // namespace
