@@ -32,6 +32,8 @@ MISSILES = [  # template, speed, rotateSpeed (degrees a second at a right angle)
     ("Missile2", 58.0, 110.0),
     ("Missile3", 66.0, 92.0),
 ]
+# Missiles are drawn (and collide) at this scale of their outline below: 11.5 units long.
+MISSILE_SCALE = 1.4
 TILE = 30.0                  # background tile edge
 PERIOD = 4                   # the pattern repeats every 4 tiles (120 units) both ways
 MARKS_PER_TILE = 3
@@ -141,6 +143,10 @@ def button(target, component, handler):
     return {"type": "Button", "onClick": {"target": target, "component": component, "handler": handler}}
 
 
+def turn_button():
+    return {"type": "Button", "pressedColor": [0.7, 0.85, 1.0, 1]}
+
+
 def line(name, y, t, size, color, height=None):
     return ui(name, [0.5, 0], [0.5, 0], [0, y], [640, height or int(size * 1.4)], text(t, size, color))
 
@@ -185,14 +191,13 @@ def plane(v):
 MISSILE_NOSE = [(0, 4.3), (0.7, 2.9), (-0.7, 2.9)]
 MISSILE_FINS = mirror([(0, -1.6), (1.9, -3.5), (1.9, -4.0), (0, -3.2)])
 FLAME_OUTER = [(0.65, -3.4), (0, -6.6), (-0.65, -3.4)]
-FLAME_INNER = [(0.35, -3.4), (0, -5.2), (-0.35, -3.4)]
 
 
 def missile(v, index):
     name, speed, rotate = MISSILES[index]
     body = v["missiles"][index]
     return {
-        "name": name, "tag": "Missile",
+        "name": name, "tag": "Missile", "scale": MISSILE_SCALE,
         "components": [
             {"type": "Rigidbody2D", "bodyType": "Dynamic", "mass": 0.3, "gravityScale": 0,
              "angularDrag": 0, "linearDrag": 0},
@@ -200,15 +205,13 @@ def missile(v, index):
             {"type": v["classes"]["missile"], "rb": "./", "speed": speed, "rotateSpeed": rotate},
         ],
         "children": [
-            sprite("Smoke3", "circle", (0, -11.0), (1.1, 1.1), "#FFFFFF22", 1),
-            sprite("Smoke2", "circle", (0, -9.2), (1.4, 1.4), "#FFFFFF40", 1),
-            sprite("Smoke1", "circle", (0, -7.4), (1.6, 1.6), "#FFFFFF66", 1),
-            sprite("Flame", "polygon", (0, 0), (1, 1), "#FF7B00", 2, points=FLAME_OUTER),
-            sprite("FlameCore", "polygon", (0, 0), (1, 1), "#FFE066", 3, points=FLAME_INNER),
+            # Few parts: thousands of missiles may be alive at once.
+            sprite("Smoke2", "circle", (0, -9.4), (1.3, 1.3), "#FFFFFF44", 1),
+            sprite("Smoke1", "circle", (0, -7.5), (1.6, 1.6), "#FFFFFF88", 1),
+            sprite("Flame", "polygon", (0, 0), (1, 1), "#FF9F1C", 2, points=FLAME_OUTER),
             sprite("Fins", "polygon", (0, 0), (1, 1), "#6C757D", 3, points=MISSILE_FINS),
             sprite("Body", "rect", (0, -0.25), (1.4, 6.3), body, 4),
             sprite("Nose", "polygon", (0, 0), (1, 1), "#D62828", 4, points=MISSILE_NOSE),
-            sprite("Band", "rect", (0, 1.7), (1.4, 0.5), "#D62828", 5),
         ],
     }
 
@@ -271,9 +274,11 @@ def canvas(v):
 
     controls = stretch("Controls", children=[
         ui("LeftButton", [0, 1], [0, 1], [24, -24], [320, 180], image(u["hud"], "roundedRect", 48),
-           {"type": "Button"}, children=[stretch("Label", text("\u25C0  LEFT", 52, u["text"]))]),
+           turn_button(),
+           children=[stretch("Label", text("\u25C0  LEFT", 52, u["text"]))]),
         ui("RightButton", [1, 1], [1, 1], [-24, -24], [320, 180], image(u["hud"], "roundedRect", 48),
-           {"type": "Button"}, children=[stretch("Label", text("RIGHT  \u25B6", 52, u["text"]))]),
+           turn_button(),
+           children=[stretch("Label", text("RIGHT  \u25B6", 52, u["text"]))]),
     ], active=False)
 
     tutorial = stretch("Tutorial", image(u["panel"]), {"type": cls["instructions"]}, children=[
@@ -289,23 +294,24 @@ def canvas(v):
         ]),
     ], active=False)
 
+    # The cards leave the middle of the screen free: the plane is there, with what hit it.
     mid = stretch("MidMenu", image(u["panel"]), children=[
-        ui("Card", [0.5, 0], [0.5, 0], [0, 420], [600, 400], image(u["card"], "roundedRect", 40), children=[
-            line("Title", 40, "HIT!", 80, u["danger"]),
-            line("Note", 160, "You lost a life. Catch your breath.", 32, u["soft"]),
-            big_button("ContinueButton", [0, -40], [420, 120], u["go"], "CONTINUE", "#10243E",
+        ui("Card", [0.5, 0], [0.5, 0], [0, 140], [600, 320], image(u["card"], "roundedRect", 40), children=[
+            line("Title", 16, "HIT!", 72, u["danger"]),
+            line("Note", 118, "You lost a life. Catch your breath.", 32, u["soft"]),
+            big_button("ContinueButton", [0, -24], [420, 120], u["go"], "CONTINUE", "#10243E",
                        button(gm, cls["manager"], "PauseStart"), anchor=(0.5, 1), pivot=(0.5, 1)),
         ]),
     ], active=False)
 
     over = stretch("GameOver", image(u["panel"]), children=[
-        ui("Card", [0.5, 0], [0.5, 0], [0, 300], [620, 620], image(u["card"], "roundedRect", 40), children=[
-            line("Title", 40, "GAME OVER", 80, u["danger"]),
-            line("ScoreCaption", 170, "SCORE", 34, u["soft"]),
-            ui("Score", [0.5, 0], [0.5, 0], [0, 215], [600, 100], text("0", 80, u["text"])),
-            line("BestCaption", 330, "HIGH SCORE", 34, u["soft"]),
-            ui("HighScore", [0.5, 0], [0.5, 0], [0, 375], [600, 70], text("0", 56, u["accent"])),
-            big_button("RestartButton", [0, -40], [420, 120], u["go"], "RESTART", "#10243E",
+        ui("Card", [0.5, 0], [0.5, 0], [0, 30], [620, 560], image(u["card"], "roundedRect", 40), children=[
+            line("Title", 24, "GAME OVER", 76, u["danger"]),
+            line("ScoreCaption", 136, "SCORE", 32, u["soft"]),
+            ui("Score", [0.5, 0], [0.5, 0], [0, 176], [600, 96], text("0", 76, u["text"])),
+            line("BestCaption", 280, "HIGH SCORE", 32, u["soft"]),
+            ui("HighScore", [0.5, 0], [0.5, 0], [0, 320], [600, 66], text("0", 54, u["accent"])),
+            big_button("RestartButton", [0, -30], [420, 120], u["go"], "RESTART", "#10243E",
                        button(gm, cls["manager"], "Restart1"), anchor=(0.5, 1), pivot=(0.5, 1)),
         ]),
     ], active=False)
@@ -333,8 +339,6 @@ def scene(v):
             {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
              "components": [{"type": "Camera", "orthographic": True, "orthographicSize": CAMERA_SIZE,
                              "background": v["sky"]}]},
-            background(v, 7),
-            plane(v),
             {"name": "GameManager",
              "components": [
                  {"type": cls["manager"], "L1": "Canvas/HUD/Lives/L1", "L2": "Canvas/HUD/Lives/L2",
@@ -347,6 +351,10 @@ def scene(v):
             {"name": "MissileSpawner",
              "components": [{"type": cls["spawner"], "Missile1": "Missile1", "Missile2": "Missile2",
                              "Missile3": "Missile3", "player": "Airplane"}]},
+            # Looked up by name while the game runs (look-ups walk the scene in order), so
+            # ahead of the hundreds of background tiles.
+            plane(v),
+            background(v, 7),
             canvas(v),
         ],
         "templates": {MISSILES[i][0]: missile(v, i) for i in range(len(MISSILES))},

@@ -188,7 +188,7 @@ TYPED_TEST(FlightMotion, MissileStrikingThePlaneScoresFiftyAndCostsOneLifeFromTh
   GameObject* m = this->spawnMissile(3, {0, -40});
   engine::ObjectRef missile(m);
   int before = this->counter().x;
-  ASSERT_TRUE(this->runUntil([&] { return !missile; }, 10)) << "the missile never reached the plane";
+  ASSERT_TRUE(this->run.runUntil([&] { return !missile; }, 10)) << "the missile never reached the plane";
   EXPECT_EQ(this->counter().x - before, 50);
   EXPECT_EQ(this->manager().LivesCount, 2);
   EXPECT_TRUE(this->run.shown(this->kMidMenu)) << "the first lost life pauses the game";
@@ -207,7 +207,7 @@ TYPED_TEST(FlightMotion, TwoMissilesCollidingBothGoAndScoreOneHundredWithoutCost
   GameObject* b = this->spawnMissile(2, {0, -330}, 180);
   engine::ObjectRef ra(a), rb(b);
   int before = this->counter().x;
-  ASSERT_TRUE(this->runUntil([&] { return !ra && !rb; }, 5));
+  ASSERT_TRUE(this->run.runUntil([&] { return !ra && !rb; }, 5));
   EXPECT_EQ(this->counter().x - before, 100);
   EXPECT_EQ(this->manager().LivesCount, 3);
   EXPECT_FALSE(this->run.shown(this->kMidMenu));
@@ -230,7 +230,7 @@ TYPED_TEST(FlightMotion, UntouchedMissileLastsTwentyFiveSecondsOfPlay) {
   this->run.seconds(30);
   EXPECT_TRUE(missile);
   this->run.click("ContinueButton");
-  ASSERT_TRUE(this->runUntil([&] { return !missile; }, 20));
+  ASSERT_TRUE(this->run.runUntil([&] { return !missile; }, 20));
   double lived = this->playTime() - born;
   EXPECT_NEAR(lived, 25, 2 * this->kFrame);
   EXPECT_EQ(this->counter().x % 10, 0) << "a missile that times out earns nothing";
@@ -252,7 +252,7 @@ TYPED_TEST(FlightMotion, EveryTwelveSecondsOfPlayAWaveOfFiveLiesOnTheDiagonalThr
                        {"Missile3", {-80, -80}}};
   for (int n = 1; n <= 3; ++n) {
     SCOPED_TRACE(n);
-    ASSERT_TRUE(this->runUntil([&] { return !this->missiles().empty(); }, 13));
+    ASSERT_TRUE(this->run.runUntil([&] { return !this->missiles().empty(); }, 13));
     EXPECT_NEAR(this->playTime() - started, 12.0 * n, 2 * this->kFrame);
     auto found = this->missiles();
     ASSERT_EQ(found.size(), 5u);
@@ -286,7 +286,7 @@ TYPED_TEST(FlightMotion, WavesKeepComingWhateverIsAlive) {
 
 TYPED_TEST(FlightMotion, AnIdlePlaneIsCaughtWithinAboutHalfAMinute) {
   this->start();
-  ASSERT_TRUE(this->runUntil([&] { return this->manager().LivesCount < 3; }, 30));
+  ASSERT_TRUE(this->run.runUntil([&] { return this->manager().LivesCount < 3; }, 30));
   EXPECT_GT(this->playTime(), 12) << "not before the first wave";
 }
 

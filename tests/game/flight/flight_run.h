@@ -85,11 +85,6 @@ class FlightRun {
     run.runtime().post(std::move(f));
     run.frames(1);
   }
-  // Frames until `done` holds, at most `seconds`; whether it came to hold.
-  bool runUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) run.frames(1);
-    return done();
-  }
   // A copy of Missile1, 2 or 3 at `offset` from the plane, nose at `degrees` from +y.
   engine::GameObject* spawnMissile(int templ, engine::Vec2 offset, float degrees = 0) {
     engine::GameObject* m = nullptr;

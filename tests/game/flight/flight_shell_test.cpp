@@ -263,7 +263,7 @@ TYPED_TEST(FlightShell, ScoreRisesTenAtEachSecondOfPlayAndTheLabelCatchesUpAtThe
   this->stopWaves();
   auto label = [&] { return this->run.label(this->kScoreLabel); };
   double started = this->playTime();
-  ASSERT_TRUE(this->runUntil([&] { return label() != "0"; }, 2));
+  ASSERT_TRUE(this->run.runUntil([&] { return label() != "0"; }, 2));
   EXPECT_EQ(label(), "10");
   EXPECT_NEAR(this->playTime() - started, 1, 2 * this->kFrame);
   this->counter().x += 50;

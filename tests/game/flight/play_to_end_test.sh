@@ -21,8 +21,8 @@ fail() { echo "FAIL: $*" >&2; echo "--- output" >&2; cat "$tmp/out" >&2; exit 1;
   echo "1.0 click GotItButton"
   for ((t = 10; t < 200; t += 1)); do
     echo "$t.0 tap 660 70"     # the interstitial's close control
-    echo "$t.3 tap 360 720"    # CONTINUE on the mid-run menu
-    echo "$t.6 tap 360 820"    # RESTART on the game-over panel
+    echo "$t.3 tap 360 400"    # CONTINUE on the mid-run menu
+    echo "$t.6 tap 360 500"    # RESTART on the game-over panel
   done
   echo "200 quit"
 } > "$tmp/script"
