@@ -118,9 +118,12 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"none", "instant", "house"}));
   app.add_option("--script", opt.script,
                  "Headless: scripted input, lines 'AT COMMAND ARGS', AT in seconds or fN for frame N;\n"
-                 "commands: tap X Y, down X Y, move X Y, up, click NAME, click @HANDLER, press BUTTON,\n"
-                 "release BUTTON, slide NAME VALUE, quit (screen pixels, origin top left);\n"
-                 "a NAME with blanks goes in double quotes: click \"Main Camera\".\n"
+                 "commands: tap X Y, down X Y [F], move X Y [F], up [F], click NAME, click @HANDLER,\n"
+                 "hold NAME, hold @HANDLER, let NAME, press BUTTON, release BUTTON, slide NAME VALUE,\n"
+                 "quit (screen pixels, origin top left); a NAME with blanks goes in double quotes:\n"
+                 "click \"Main Camera\". F is a finger, 0 (the default, the one taps use), 1, 2, ...:\n"
+                 "several fingers down at once hold several controls. hold puts a finger of its own\n"
+                 "on a control and keeps it there until let lifts it.\n"
                  "While an interstitial is shown it takes every tap; its close control is at 660 70");
   app.add_flag("--dump-store", opt.dumpStore, "At exit print 'store' lines KEY=VALUE sorted by key");
   app.add_flag("--dump-scene", opt.dumpScene,

@@ -60,7 +60,8 @@ std::optional<std::string> labelText(const GameObject& o) {
 
 GameObject* buttonBoundTo(World& world, std::string_view handler) {
   for (Button* b : world.findComponents<Button>())
-    if (b->interactable && b->onClick.handler == handler) return &b->gameObject();
+    if (b->interactable && (b->onClick.handler == handler || b->onPress.handler == handler))
+      return &b->gameObject();
   return nullptr;
 }
 

@@ -34,7 +34,7 @@ std::unique_ptr<AdService> recordAds(AdService& inner, std::function<void(const 
 std::optional<Vec2> screenPointOf(const GameObject& o);
 // The text of a label on the object, if it carries one.
 std::optional<std::string> labelText(const GameObject& o);
-// The active, interactable button whose click runs the named handler.
+// The active, interactable button whose click or press runs the named handler.
 GameObject* buttonBoundTo(World& world, std::string_view handler);
 bool hasSlider(const GameObject& o);
 // Sets a slider's value and fires its change handler; false if the object has none.

@@ -128,7 +128,7 @@ bool Runtime::openBuild(const std::string& name, std::string& error) {
 void Runtime::frame(float dt, bool draw) {
   // A tap's release comes the frame after its press was seen.
   if (releasePointerNextFrame_ && releaseArmed_) {
-    world_->input().queue({InputEvent::Kind::PointerUp, world_->input().pointerPosition(), {}});
+    world_->input().queue({InputEvent::Kind::PointerUp, fingerPosition(0), {}});
     releasePointerNextFrame_ = releaseArmed_ = false;
   }
   world_->runFrame(dt, draw);
@@ -157,39 +157,83 @@ void Runtime::tap(Vec2 screen) {
   // The previous tap's release is due in this same frame: it comes first, so this press
   // is a press of its own and not lost to a pointer that still reads as held.
   if (releasePointerNextFrame_ && releaseArmed_)
-    world_->input().queue({InputEvent::Kind::PointerUp, world_->input().pointerPosition(), {}});
+    world_->input().queue({InputEvent::Kind::PointerUp, fingerPosition(0), {}});
   world_->input().queue({InputEvent::Kind::PointerDown, screen, {}});
   releasePointerNextFrame_ = true;
   releaseArmed_ = false;
 }
 
-bool Runtime::click(const std::string& name, std::string& error) {
+Vec2 Runtime::fingerPosition(int id) const {
+  if (const Finger* f = world_->input().finger(id)) return f->position;
+  return world_->input().pointerPosition();
+}
+
+std::optional<Vec2> Runtime::screenPointOf(const std::string& name, std::string& error) {
   GameObject* target = nullptr;
   if (!name.empty() && name[0] == '@') {
     target = modules::buttonBoundTo(*world_, std::string_view(name).substr(1));
     if (!target) {
       error = "no active button bound to handler \"" + name.substr(1) + "\"";
-      return false;
+      return std::nullopt;
     }
   } else {
     target = world_->findObject(name);
     if (!target) {
       error = "no active object named \"" + name + "\"";
-      return false;
+      return std::nullopt;
     }
   }
   auto point = modules::screenPointOf(*target);
   if (!point) {
     error = "object \"" + target->path() + "\" has no place on screen (no camera?)";
-    return false;
+    return std::nullopt;
   }
   // A player cannot tap what lies off the screen.
   if (point->x < 0 || point->x > kScreenWidth || point->y < 0 || point->y > kScreenHeight) {
     error = "object \"" + target->path() + "\" is off the screen, at " +
             std::to_string(point->x) + " " + std::to_string(point->y);
+    return std::nullopt;
+  }
+  return point;
+}
+
+bool Runtime::click(const std::string& name, std::string& error) {
+  auto point = screenPointOf(name, error);
+  if (point) tap(*point);
+  return point.has_value();
+}
+
+bool Runtime::hold(const std::string& name, std::string& error) {
+  if (holds_.count(name)) {
+    error = "\"" + name + "\" is already held";
     return false;
   }
-  tap(*point);
+  auto point = screenPointOf(name, error);
+  if (!point) return false;
+  // Finger 0 is the one taps use; a hold takes the lowest finger nothing else holds.
+  int finger = 1;
+  auto taken = [&](int id) {
+    for (auto& [n, h] : holds_)
+      if (h.finger == id) return true;
+    const Finger* f = world_->input().finger(id);
+    return f && f->held;
+  };
+  while (taken(finger)) ++finger;
+  holds_[name] = {finger, *point};
+  world_->input().queue({InputEvent::Kind::PointerDown, *point, {}, finger});
+  return true;
+}
+
+bool Runtime::let(const std::string& name, std::string& error) {
+  auto it = holds_.find(name);
+  if (it == holds_.end()) {
+    error = "\"" + name + "\" is not held";
+    return false;
+  }
+  const Finger* f = world_->input().finger(it->second.finger);
+  Vec2 at = f ? f->position : it->second.at;
+  world_->input().queue({InputEvent::Kind::PointerUp, at, {}, it->second.finger});
+  holds_.erase(it);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,8 +92,15 @@ class Runtime {
   };
   std::vector<ObjectView> sceneView() const;
 
-  // Plays the player's part: a tap at screen pixels (down now, up next frame).
+  // Plays the player's part: a tap at screen pixels (down now, up next frame), with
+  // finger 0.
   void tap(Vec2 screen);
+  // Puts a finger of its own down on the named object or control (as click finds it) and
+  // keeps it there until let(name) lifts it, so several controls can be held at once.
+  bool hold(const std::string& name, std::string& error);
+  bool let(const std::string& name, std::string& error);
+  // Where finger `id` is (or last was); the primary pointer's place for a finger unseen.
+  Vec2 fingerPosition(int id) const;
   // Taps the active object or UI control named `name`, or with "@Handler" the active
   // button bound to that handler. False (and nothing done) when there is none.
   bool click(const std::string& name, std::string& error);
@@ -118,6 +126,12 @@ class Runtime {
   std::vector<RunEvent> events_;
   std::function<void(const RunEvent&)> listener_;
   std::vector<std::function<void()>> posted_;
+  std::optional<Vec2> screenPointOf(const std::string& name, std::string& error);
+  struct Hold {
+    int finger;
+    Vec2 at;
+  };
+  std::map<std::string, Hold> holds_;  // held names
   bool releasePointerNextFrame_ = false;
   bool releaseArmed_ = false;
 };

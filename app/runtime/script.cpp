@@ -59,12 +59,31 @@ bool splitWords(const std::string& line, std::vector<std::string>& words) {
 // Far beyond any run, yet safe to turn into a frame count.
 constexpr double kLastFrame = 1e15;
 
-// Verb -> number of arguments (-1: name plus optional value handled by the verb).
-int arity(const std::string& verb) {
-  if (verb == "tap" || verb == "down" || verb == "move" || verb == "slide") return 2;
-  if (verb == "click" || verb == "press" || verb == "release") return 1;
-  if (verb == "up" || verb == "quit") return 0;
-  return -1;
+struct Arity {
+  int least, most;
+};
+// Verb -> how many arguments it takes; -1 for an unknown verb.
+Arity arity(const std::string& verb) {
+  if (verb == "down" || verb == "move") return {2, 3};
+  if (verb == "tap" || verb == "slide") return {2, 2};
+  if (verb == "click" || verb == "press" || verb == "release" || verb == "hold" || verb == "let")
+    return {1, 1};
+  if (verb == "up") return {0, 1};
+  if (verb == "quit") return {0, 0};
+  return {-1, -1};
+}
+
+std::string takes(Arity a) {
+  if (a.least == a.most) return std::to_string(a.least) + " argument(s)";
+  return std::to_string(a.least) + " to " + std::to_string(a.most) + " arguments";
+}
+
+// A finger number: a whole number from 0, small enough to stay an id.
+bool parseFinger(const std::string& s, int& out) {
+  double d;
+  if (!parseNumber(s, d) || d < 0 || d > 1000 || d != std::floor(d)) return false;
+  out = static_cast<int>(d);
+  return true;
 }
 
 }  // namespace
@@ -108,13 +127,20 @@ Script Script::parse(const std::string& text, std::vector<std::string>& errors) 
     }
     c.verb = w[1];
     c.args.assign(w.begin() + 2, w.end());
-    int want = arity(c.verb);
-    if (want < 0) {
+    Arity want = arity(c.verb);
+    if (want.least < 0) {
       bad("unknown command \"" + c.verb + "\"");
       continue;
     }
-    if (static_cast<int>(c.args.size()) != want) {
-      bad("\"" + c.verb + "\" takes " + std::to_string(want) + " argument(s)");
+    int given = static_cast<int>(c.args.size());
+    if (given < want.least || given > want.most) {
+      bad("\"" + c.verb + "\" takes " + takes(want));
+      continue;
+    }
+    int finger;
+    bool fingered = (c.verb == "down" || c.verb == "move") ? given == 3 : c.verb == "up" && given == 1;
+    if (fingered && !parseFinger(c.args.back(), finger)) {
+      bad("\"" + c.args.back() + "\" is not a finger (0, 1, 2, ...)");
       continue;
     }
     s.commands_.push_back(std::move(c));
@@ -146,15 +172,25 @@ bool Script::runDue(Runtime& rt, long frame, double t) {
     World& w = rt.world();
     float x = 0, y = 0;
     bool ok = true;
+    int finger = 0;
+    if (c->verb == "down" || c->verb == "move") {
+      if (c->args.size() == 3) parseFinger(c->args[2], finger);
+    } else if (c->verb == "up" && c->args.size() == 1) {
+      parseFinger(c->args[0], finger);
+    }
     if (c->verb == "tap" || c->verb == "down" || c->verb == "move") {
       ok = num(0, x) && num(1, y);
       if (ok && c->verb == "tap") rt.tap({x, y});
-      if (ok && c->verb == "down") w.input().queue({InputEvent::Kind::PointerDown, {x, y}, {}});
-      if (ok && c->verb == "move") w.input().queue({InputEvent::Kind::PointerMove, {x, y}, {}});
+      if (ok && c->verb == "down") w.input().queue({InputEvent::Kind::PointerDown, {x, y}, {}, finger});
+      if (ok && c->verb == "move") w.input().queue({InputEvent::Kind::PointerMove, {x, y}, {}, finger});
     } else if (c->verb == "up") {
-      w.input().queue({InputEvent::Kind::PointerUp, w.input().pointerPosition(), {}});
+      w.input().queue({InputEvent::Kind::PointerUp, rt.fingerPosition(finger), {}, finger});
     } else if (c->verb == "click") {
       ok = rt.click(c->args[0], error);
+    } else if (c->verb == "hold") {
+      ok = rt.hold(c->args[0], error);
+    } else if (c->verb == "let") {
+      ok = rt.let(c->args[0], error);
     } else if (c->verb == "press") {
       w.input().queue({InputEvent::Kind::ButtonDown, {}, c->args[0]});
     } else if (c->verb == "release") {

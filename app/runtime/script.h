@@ -2,8 +2,11 @@
 //   AT COMMAND ARGS
 // AT is seconds of unscaled time ("1.5") or a frame ("f90"); a command runs just before
 // the first frame that starts at or after it. Commands:
-//   tap X Y | down X Y | move X Y | up          screen pixels, origin top left
+//   tap X Y | down X Y [F] | move X Y [F] | up [F]
+//                                               screen pixels, origin top left; F is a
+//                                               finger (default 0, the one taps use)
 //   click NAME | click @HANDLER                 tap an object / control, or a button by handler
+//   hold NAME | hold @HANDLER | let NAME        keep a finger of its own down on it, lift it
 //   press BUTTON | release BUTTON               virtual buttons ("Fire1", "Jump")
 //   slide NAME VALUE                            set a slider and fire its change handler
 //   quit                                        end the run

@@ -1,10 +1,13 @@
 #include "platform/input/input_state.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 constexpr const char* kPointerButtons[] = {"Fire1", "Jump"};
-}
+using Kind = InputEvent::Kind;
+}  // namespace
 
 bool InputState::buttonDown(std::string_view name) const {
   auto it = buttons_.find(name);
@@ -17,6 +20,18 @@ bool InputState::button(std::string_view name) const {
 bool InputState::buttonUp(std::string_view name) const {
   auto it = buttons_.find(name);
   return it != buttons_.end() && it->second.up;
+}
+
+const Finger* InputState::finger(int id) const {
+  for (const Finger& f : fingers_)
+    if (f.id == id) return &f;
+  return nullptr;
+}
+
+Finger* InputState::findFinger(int id) {
+  for (Finger& f : fingers_)
+    if (f.id == id) return &f;
+  return nullptr;
 }
 
 void InputState::press(const std::string& name) {
@@ -34,18 +49,46 @@ void InputState::release(const std::string& name) {
 void InputState::sample() {
   down_ = up_ = upBeforeDown_ = false;
   for (auto& [name, b] : buttons_) b.down = b.up = false;
+  events_.clear();
+  std::erase_if(fingers_, [](const Finger& f) { return !f.held; });
+  for (Finger& f : fingers_) f.down = f.up = false;
+
   for (auto& e : queued_) {
     switch (e.kind) {
-      case InputEvent::Kind::PointerDown:
-        position_ = e.position;
-        if (!held_) down_ = true;
-        held_ = true;
-        for (auto* b : kPointerButtons) press(b);
+      case Kind::PointerDown: {
+        Finger* f = findFinger(e.pointer);
+        if (!f) {
+          f = &fingers_.emplace_back();
+          f->id = e.pointer;
+        }
+        f->position = e.position;
+        events_.push_back({f->held ? Kind::PointerMove : Kind::PointerDown, e.position, {}, e.pointer});
+        if (!f->held) f->down = true;
+        f->held = true;
+        if (!held_) {
+          primary_ = e.pointer;
+          down_ = true;
+          held_ = true;
+          for (auto* b : kPointerButtons) press(b);
+        }
+        if (e.pointer == primary_) position_ = e.position;
         break;
-      case InputEvent::Kind::PointerMove:
-        position_ = e.position;
+      }
+      case Kind::PointerMove:
+        if (Finger* f = findFinger(e.pointer); f && f->held) {
+          f->position = e.position;
+          events_.push_back({Kind::PointerMove, e.position, {}, e.pointer});
+        }
+        if (e.pointer == primary_) position_ = e.position;
         break;
-      case InputEvent::Kind::PointerUp:
+      case Kind::PointerUp:
+        if (Finger* f = findFinger(e.pointer); f && f->held) {
+          f->position = e.position;
+          f->held = false;
+          f->up = true;
+          events_.push_back({Kind::PointerUp, e.position, {}, e.pointer});
+        }
+        if (e.pointer != primary_) break;
         if (held_) {
           up_ = true;
           upBeforeDown_ = !down_;
@@ -54,10 +97,10 @@ void InputState::sample() {
         held_ = false;
         for (auto* b : kPointerButtons) release(b);
         break;
-      case InputEvent::Kind::ButtonDown:
+      case Kind::ButtonDown:
         press(e.button);
         break;
-      case InputEvent::Kind::ButtonUp:
+      case Kind::ButtonUp:
         release(e.button);
         break;
     }
@@ -71,6 +114,10 @@ void InputState::swallowPointer() {
     auto& s = buttons_[b];
     s = ButtonState{};
   }
+  // Controls held from earlier frames must let go; presses of this frame never reached them.
+  events_.clear();
+  for (const Finger& f : fingers_) events_.push_back({Kind::PointerUp, {-1, -1}, {}, f.id});
+  fingers_.clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
-// Input as the games see it in one frame: the primary pointer (touch or left mouse
-// button) and named virtual buttons ("Fire1", "Jump"). Backends (SDL, scripts)
-// queue raw events; the world samples them once at the start of each frame.
+// Input as the games see it in one frame: the fingers on the screen (the mouse is one),
+// the primary pointer among them, and named virtual buttons ("Fire1", "Jump"). Backends
+// (SDL, scripts) queue raw events; the world samples them once at the start of each frame.
+//
+// The primary pointer is the first finger down while no finger is primary; it stays
+// primary until it lifts. Other fingers meanwhile are seen only through fingers() and
+// pointerEvents() (the UI's controls follow each finger on its own).
 #pragma once
 
 #include <map>
@@ -18,6 +22,16 @@ struct InputEvent {
   Kind kind;
   Vec2 position;       // screen pixels of the 720 × 1280 screen, origin top left
   std::string button;  // for button events
+  int pointer = 0;     // which finger: 0 is the mouse (and a script's default finger)
+};
+
+// One finger during this frame.
+struct Finger {
+  int id = 0;
+  Vec2 position;      // where it is now (or where it lifted)
+  bool down = false;  // went down this frame
+  bool held = false;  // on the screen at the end of the frame
+  bool up = false;    // lifted this frame
 };
 
 class InputState {
@@ -35,6 +49,13 @@ class InputState {
   bool buttonDown(std::string_view name) const;  // pressed this frame
   bool button(std::string_view name) const;      // held
   bool buttonUp(std::string_view name) const;    // released this frame
+  // Every finger held now or lifted this frame, in the order they went down.
+  const std::vector<Finger>& fingers() const { return fingers_; }
+  const Finger* finger(int id) const;
+  // This frame's pointer events of every finger, in the order they happened: a down only
+  // for a finger that was not already held, an up only for one that was. An up at
+  // (-1, -1) ends a press without releasing it anywhere (the screen was taken away).
+  const std::vector<InputEvent>& pointerEvents() const { return events_; }
 
   // --- what backends and the world call ---
   void queue(InputEvent e) { queued_.push_back(std::move(e)); }
@@ -42,7 +63,8 @@ class InputState {
   // batch both count (down and up in one frame). The primary pointer also drives
   // "Fire1" and "Jump", as on a phone, where the screen is the only button.
   void sample();
-  // Forgets this frame's pointer edges (the ad overlay took the tap).
+  // Forgets this frame's pointer edges (the ad overlay took the tap); every finger's
+  // press ends, released nowhere, and the fingers are forgotten until they touch again.
   void swallowPointer();
 
  private:
@@ -51,11 +73,15 @@ class InputState {
   };
   void press(const std::string& name);
   void release(const std::string& name);
+  Finger* findFinger(int id);
   std::vector<InputEvent> queued_;
   bool down_ = false, held_ = false, up_ = false, upBeforeDown_ = false;
+  int primary_ = 0;
   Vec2 position_{};
   Vec2 releasePosition_{};
   std::map<std::string, ButtonState, std::less<>> buttons_;
+  std::vector<Finger> fingers_;
+  std::vector<InputEvent> events_;
 };
 
 }  // namespace engine

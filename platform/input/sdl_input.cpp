@@ -5,7 +5,8 @@
 namespace engine {
 
 namespace {
-void pointer(InputState& in, InputEvent::Kind kind, Vec2 p) { in.queue({kind, p, {}}); }
+constexpr int kMouse = 0;
+void pointer(InputState& in, InputEvent::Kind kind, Vec2 p, int id) { in.queue({kind, p, {}, id}); }
 }  // namespace
 
 // SDL's renderer with a logical size already maps finger coordinates to 0..1 of the
@@ -14,63 +15,78 @@ Vec2 SdlInput::fingerPoint(const SDL_TouchFingerEvent& f) {
   return {f.x * kScreenWidth, f.y * kScreenHeight};
 }
 
+// The lowest id no touching finger has, so ids stay small and are reused.
+int SdlInput::fingerDown(SDL_FingerID id) {
+  if (auto it = fingers_.find(id); it != fingers_.end()) return it->second;
+  auto taken = [this](int n) {
+    for (auto& [sdl, ours] : fingers_)
+      if (ours == n) return true;
+    return false;
+  };
+  int next = kMouse + 1;
+  while (taken(next)) ++next;
+  fingers_[id] = next;
+  return next;
+}
+
 SdlInput::Action SdlInput::handle(const SDL_Event& e, InputState& in) {
+  using K = InputEvent::Kind;
   switch (e.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
       return Action::Quit;
     case SDL_MOUSEBUTTONDOWN:
       // Touches also arrive as synthesized mouse events; the finger events serve them.
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_)
-        break;
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       mouseHeld_ = true;
-      pointer(in, InputEvent::Kind::PointerDown,
-              {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+      pointer(in, K::PointerDown, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, kMouse);
       break;
-    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_)
         break;
       mouseHeld_ = false;
-      pointer(in, InputEvent::Kind::PointerMove,
-              {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-      pointer(in, InputEvent::Kind::PointerUp,
-              {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+      Vec2 p{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+      pointer(in, K::PointerMove, p, kMouse);
+      pointer(in, K::PointerUp, p, kMouse);
       break;
+    }
     case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
-      pointer(in, InputEvent::Kind::PointerMove,
-              {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      pointer(in, K::PointerMove, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}, kMouse);
       break;
+    // Mouse events SDL may also report as touches are served as the mouse above.
     case SDL_FINGERDOWN:
-      if (finger_ || mouseHeld_) break;  // a second finger is not the primary pointer
-      finger_ = e.tfinger.fingerId;
-      pointer(in, InputEvent::Kind::PointerDown, fingerPoint(e.tfinger));
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      pointer(in, K::PointerDown, fingerPoint(e.tfinger), fingerDown(e.tfinger.fingerId));
       break;
     case SDL_FINGERMOTION:
-      if (finger_ && *finger_ == e.tfinger.fingerId)
-        pointer(in, InputEvent::Kind::PointerMove, fingerPoint(e.tfinger));
+      if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end())
+        pointer(in, K::PointerMove, fingerPoint(e.tfinger), it->second);
       break;
-    case SDL_FINGERUP:
-      if (!finger_ || *finger_ != e.tfinger.fingerId) break;
-      finger_.reset();
-      pointer(in, InputEvent::Kind::PointerMove, fingerPoint(e.tfinger));
-      pointer(in, InputEvent::Kind::PointerUp, fingerPoint(e.tfinger));
+    case SDL_FINGERUP: {
+      auto it = fingers_.find(e.tfinger.fingerId);
+      if (it == fingers_.end()) break;
+      pointer(in, K::PointerMove, fingerPoint(e.tfinger), it->second);
+      pointer(in, K::PointerUp, fingerPoint(e.tfinger), it->second);
+      fingers_.erase(it);
       break;
+    }
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
-      if (e.key.keysym.sym == SDLK_SPACE) in.queue({InputEvent::Kind::ButtonDown, {}, "Jump"});
+      if (e.key.keysym.sym == SDLK_SPACE) in.queue({K::ButtonDown, {}, "Jump"});
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) return Action::Back;
       break;
     case SDL_KEYUP:
-      if (e.key.keysym.sym == SDLK_SPACE) in.queue({InputEvent::Kind::ButtonUp, {}, "Jump"});
+      if (e.key.keysym.sym == SDLK_SPACE) in.queue({K::ButtonUp, {}, "Jump"});
       break;
     case SDL_WINDOWEVENT:
-      // A pointer held when the window loses focus would otherwise stay held for good.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && (mouseHeld_ || finger_)) {
+      // A finger held when the window loses focus would otherwise stay held for good.
+      // Released off the screen: the press ends without clicking what lies under it.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        if (mouseHeld_) pointer(in, K::PointerUp, {-1, -1}, kMouse);
+        for (auto& [sdl, id] : fingers_) pointer(in, K::PointerUp, {-1, -1}, id);
         mouseHeld_ = false;
-        finger_.reset();
-        // Released off the screen: the press ends without clicking what lies under it.
-        in.queue({InputEvent::Kind::PointerUp, {-1, -1}, {}});
+        fingers_.clear();
       }
       break;
     default:

@@ -1,12 +1,13 @@
-// SdlInput: turns SDL events into the world's input events. The left mouse button and
-// the first finger down are the primary pointer (positions in pixels of the 720 × 1280
-// logical screen); the space bar is the "Jump" button; Escape and the Android back key
-// are handed back to the caller, which leaves the game for the hub.
+// SdlInput: turns SDL events into the world's input events. The left mouse button is
+// finger 0 and each touching finger gets a small id of its own (1, 2, ...) while it
+// touches; positions are pixels of the 720 × 1280 logical screen. The space bar is the
+// "Jump" button; Escape and the Android back key are handed back to the caller, which
+// leaves the game for the hub.
 #pragma once
 
 #include <SDL.h>
 
-#include <optional>
+#include <map>
 
 #include "platform/input/input_state.h"
 
@@ -21,7 +22,8 @@ class SdlInput {
 
  private:
   static Vec2 fingerPoint(const SDL_TouchFingerEvent& f);
-  std::optional<SDL_FingerID> finger_;  // the finger that is the primary pointer
+  int fingerDown(SDL_FingerID id);
+  std::map<SDL_FingerID, int> fingers_;  // touching fingers -> their pointer ids
   bool mouseHeld_ = false;
 };
 

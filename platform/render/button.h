@@ -1,6 +1,10 @@
-// Button: a UI control bound to a handler. It fires on release over the same button
-// where the press began; a tap on it is still a pointer press for the game. A button
-// that is not interactable is drawn in its disabled colour and ignores taps.
+// Button: a UI control bound to handlers. onClick fires on release over the same button
+// where the press began. A hold control binds onPress and onRelease instead (or as well):
+// onPress when a finger goes down on it, onRelease when that finger lifts anywhere, or
+// when the button is hidden, disabled or made not interactable while held, so a control
+// never stays down behind a panel. Each button follows the finger that pressed it, so
+// several can be held at once. A tap on it is still a pointer press for the game. A
+// button that is not interactable is drawn in its disabled colour and ignores taps.
 // The button's area is its object's UIRect; its colour tints the object's UIImage.
 #pragma once
 
@@ -16,6 +20,8 @@ namespace engine {
 class Button : public Component {
  public:
   HandlerBinding onClick;
+  HandlerBinding onPress;
+  HandlerBinding onRelease;
   bool interactable = true;
   Color normalColor{1, 1, 1, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
@@ -28,11 +34,20 @@ class Button : public Component {
   // The tint the button shows now.
   Color currentColor() const;
   bool pressed() const { return pressed_; }
+  // The finger holding it (see InputState::fingers), or -1.
+  int pressingFinger() const { return pressed_ ? finger_ : -1; }
+
+  void onDisable() override;
 
  private:
   friend class UiSystem;
+  void beginPress(int finger);
+  // Fires onRelease (unless `silently`) and forgets the finger.
+  void endPress(bool silently = false);
+  void fire(const HandlerBinding& h, bool warnIfGone);
   std::vector<std::function<void()>> listeners_;
   bool pressed_ = false;
+  int finger_ = -1;
 };
 
 }  // namespace engine

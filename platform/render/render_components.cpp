@@ -54,6 +54,8 @@ void registerRenderComponents(ComponentRegistry& r) {
 
   r.add<Button>("Button")
       .field("onClick", &Button::onClick)
+      .field("onPress", &Button::onPress)
+      .field("onRelease", &Button::onRelease)
       .field("interactable", &Button::interactable)
       .field("normalColor", &Button::normalColor)
       .field("pressedColor", &Button::pressedColor)

@@ -25,6 +25,12 @@ float sliderValueAt(const Slider& s, Vec2 p) {
   return s.minValue + (s.maxValue - s.minValue) * t;
 }
 
+bool kept(const GameObject& o) {
+  const GameObject* root = &o;
+  while (root->parent()) root = root->parent();
+  return root->keptAcrossLoads();
+}
+
 }  // namespace
 
 std::vector<GameObject*> UiSystem::uiObjects(const World& world) {
@@ -44,67 +50,102 @@ GameObject* UiSystem::hitTest(const World& world, Vec2 p) {
   return nullptr;
 }
 
-void UiSystem::afterInput(World& world) {
-  const InputState& in = world.input();
-  Vec2 p = in.pointerPosition();
-  // Two taps on consecutive frames: the first one's release ends its click before the
-  // second press begins.
-  bool releaseFirst = in.pointerUp() && in.releasedBeforePress();
-  if (releaseFirst) release(world);
-  if (in.pointerDown()) {
-    pressed_ = {};
-    dragging_ = {};
-    if (GameObject* hit = hitTest(world, p)) {
-      for (GameObject* o = hit; o; o = o->parent()) {
-        auto* b = o->getComponent<Button>();
-        auto* s = o->getComponent<Slider>();
-        if (b && b->isActiveAndEnabled() && o->getComponent<UIRect>()) {
-          if (b->interactable) {
-            b->pressed_ = true;
-            pressed_ = b;
-          }
-          break;
-        }
-        if (s && s->isActiveAndEnabled() && o->getComponent<UIRect>()) {
-          if (s->interactable) {
-            dragging_ = s;
-            s->dragging_ = true;
-            s->setValue(sliderValueAt(*s, p));
-          }
-          break;
-        }
-      }
-    }
-  } else if (in.pointerHeld()) {
-    if (Slider* s = dragging_.get(); s && s->isActiveAndEnabled() && s->interactable)
-      s->setValue(sliderValueAt(*s, p));
-  }
-  // A press and release in one frame (a scripted tap) is a whole click.
-  if (in.pointerUp() && !releaseFirst) release(world);
+bool UiSystem::dragged(const Slider* s) const {
+  for (const Press& p : presses_)
+    if (p.slider.get() == s) return true;
+  return false;
 }
 
-void UiSystem::release(World& world) {
-  Vec2 p = world.input().releasePosition();
-  if (Slider* s = dragging_.get()) {
-    s->dragging_ = false;
-    if (s->isActiveAndEnabled() && s->interactable) s->setValue(sliderValueAt(*s, p));
-  }
-  dragging_ = {};
-  Button* b = pressed_.get();
-  pressed_ = {};
-  if (!b) return;
-  b->pressed_ = false;
-  // Released over the same button: still showing, still interactable, and the topmost
-  // tap target there is this button or something inside it.
-  if (!b->isActiveAndEnabled() || !b->interactable) return;
+void UiSystem::letGoOfStale() {
+  // A button hidden or destroyed while held let go in its onDisable; one made not
+  // interactable lets go here.
+  std::erase_if(presses_, [](Press& p) {
+    if (p.slider) return false;
+    Button* b = p.button.get();
+    if (!b || !b->pressed_ || b->finger_ != p.finger) return true;
+    if (b->isActiveAndEnabled() && b->interactable) return false;
+    b->endPress();
+    return true;
+  });
+  std::erase_if(presses_, [](Press& p) { return !p.button && !p.slider; });
+}
+
+void UiSystem::pressAt(World& world, int finger, Vec2 p) {
   GameObject* hit = hitTest(world, p);
-  if (hit && (hit == &b->gameObject() || hit->isDescendantOf(b->gameObject()))) b->click();
+  for (GameObject* o = hit; o; o = o->parent()) {
+    if (!o->getComponent<UIRect>()) continue;
+    auto* b = o->getComponent<Button>();
+    auto* s = o->getComponent<Slider>();
+    if (b && b->isActiveAndEnabled()) {
+      // One finger at a time holds a button; another finger on it does nothing.
+      if (b->interactable && !b->pressed_) {
+        presses_.push_back({finger, b, {}});
+        b->beginPress(finger);
+      }
+      return;
+    }
+    if (s && s->isActiveAndEnabled()) {
+      if (s->interactable && !dragged(s)) {
+        presses_.push_back({finger, {}, s});
+        s->dragging_ = true;
+        s->setValue(sliderValueAt(*s, p));
+      }
+      return;
+    }
+  }
+}
+
+void UiSystem::release(World& world, int finger, Vec2 p) {
+  std::vector<Press> ending;
+  std::erase_if(presses_, [&](Press& pr) {
+    if (pr.finger != finger) return false;
+    ending.push_back(pr);
+    return true;
+  });
+  for (Press& pr : ending) {
+    if (Slider* s = pr.slider.get()) {
+      s->dragging_ = false;
+      if (s->isActiveAndEnabled() && s->interactable) s->setValue(sliderValueAt(*s, p));
+    }
+    Button* b = pr.button.get();
+    if (!b || !b->pressed_ || b->finger_ != finger) continue;
+    b->endPress();
+    // Released over the same button: still showing, still interactable, and the topmost
+    // tap target there is this button or something inside it.
+    if (!b->isActiveAndEnabled() || !b->interactable) continue;
+    GameObject* hit = hitTest(world, p);
+    if (hit && (hit == &b->gameObject() || hit->isDescendantOf(b->gameObject()))) b->click();
+  }
+}
+
+void UiSystem::afterInput(World& world) {
+  letGoOfStale();
+  const InputState& in = world.input();
+  for (const InputEvent& e : in.pointerEvents()) {
+    if (e.kind == InputEvent::Kind::PointerDown) pressAt(world, e.pointer, e.position);
+    if (e.kind == InputEvent::Kind::PointerUp) release(world, e.pointer, e.position);
+  }
+  for (Press& pr : std::vector<Press>(presses_)) {
+    Slider* s = pr.slider.get();
+    const Finger* f = in.finger(pr.finger);
+    if (s && f && f->held && s->isActiveAndEnabled() && s->interactable)
+      s->setValue(sliderValueAt(*s, f->position));
+  }
 }
 
 void UiSystem::beforeSceneUnload(World&) {
-  if (Button* b = pressed_.get()) b->pressed_ = false;
-  pressed_ = {};
-  dragging_ = {};
+  // Controls of the scene being left go without a word; kept ones go on following.
+  std::erase_if(presses_, [](Press& pr) {
+    if (Button* b = pr.button.get()) {
+      if (kept(b->gameObject())) return false;
+      if (b->finger_ == pr.finger) b->endPress(true);
+    }
+    if (Slider* s = pr.slider.get()) {
+      if (kept(s->gameObject())) return false;
+      s->dragging_ = false;
+    }
+    return true;
+  });
 }
 
 void installUi(World& world) {

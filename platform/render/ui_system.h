@@ -1,5 +1,7 @@
 // UiSystem: delivers taps to buttons and sliders in step 1 of the frame, right after
 // input is sampled. It never consumes the pointer: the game still sees the press.
+// Every finger works the controls on its own, in the order its events happened: a
+// button or slider pressed by a finger follows that finger until it lifts.
 //
 // A tap goes to the topmost UI object under the pointer that takes taps (a Button,
 // a Slider, or a UIImage with raycastTarget), and from there to the nearest Button or
@@ -28,9 +30,16 @@ class UiSystem : public WorldSystem {
   static GameObject* hitTest(const World& world, Vec2 screenPoint);
 
  private:
-  void release(World& world);
-  ComponentRef<Button> pressed_;
-  ComponentRef<Slider> dragging_;
+  struct Press {
+    int finger;
+    ComponentRef<Button> button;
+    ComponentRef<Slider> slider;
+  };
+  void letGoOfStale();
+  void pressAt(World& world, int finger, Vec2 p);
+  void release(World& world, int finger, Vec2 p);
+  bool dragged(const Slider* s) const;
+  std::vector<Press> presses_;
 };
 
 // Installs the UI system into the world (once; later calls do nothing).

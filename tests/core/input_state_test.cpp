@@ -48,5 +48,49 @@ TEST(InputState, ThePointerDrivesFire1AndJump) {
   EXPECT_FALSE(in.button("Fire1"));
 }
 
+// The first finger down is the primary pointer until it lifts; a second finger meanwhile
+// is seen only among the fingers, and never becomes the primary pointer mid-touch.
+TEST(InputState, SeveralFingersAndOnePrimaryPointer) {
+  InputState in;
+  in.queue({K::PointerDown, {100, 100}, {}, 2});
+  in.queue({K::PointerDown, {600, 100}, {}, 1});
+  in.sample();
+  EXPECT_TRUE(in.pointerDown());
+  EXPECT_EQ(in.pointerPosition(), (Vec2{100, 100}));
+  ASSERT_EQ(in.fingers().size(), 2u);
+  EXPECT_EQ(in.fingers()[0].id, 2);
+  EXPECT_TRUE(in.fingers()[1].down && in.fingers()[1].held);
+
+  in.queue({K::PointerMove, {620, 300}, {}, 1});
+  in.queue({K::PointerUp, {100, 100}, {}, 2});
+  in.sample();
+  EXPECT_TRUE(in.pointerUp());
+  EXPECT_FALSE(in.pointerHeld());
+  EXPECT_EQ(in.pointerPosition(), (Vec2{100, 100})) << "another finger's move is not the pointer's";
+  EXPECT_TRUE(in.finger(2)->up);
+  EXPECT_EQ(in.finger(1)->position, (Vec2{620, 300}));
+
+  in.queue({K::PointerUp, {620, 300}, {}, 1});
+  in.queue({K::PointerDown, {5, 6}, {}, 1});  // a new touch after the primary lifted
+  in.sample();
+  EXPECT_FALSE(in.pointerUp()) << "finger 1's lift was not the primary pointer's";
+  EXPECT_TRUE(in.pointerDown());
+  EXPECT_EQ(in.pointerPosition(), (Vec2{5, 6}));
+  EXPECT_EQ(in.finger(2), nullptr) << "a finger lifted a frame ago is gone";
+  using E = std::vector<std::pair<K, int>>;
+  E events;
+  for (auto& e : in.pointerEvents()) events.emplace_back(e.kind, e.pointer);
+  EXPECT_EQ(events, (E{{K::PointerUp, 1}, {K::PointerDown, 1}}));
+
+  // A second down of a held finger is a move; a lift of a finger never down is nothing.
+  in.queue({K::PointerDown, {7, 8}, {}, 1});
+  in.queue({K::PointerUp, {0, 0}, {}, 9});
+  in.sample();
+  events.clear();
+  for (auto& e : in.pointerEvents()) events.emplace_back(e.kind, e.pointer);
+  EXPECT_EQ(events, (E{{K::PointerMove, 1}}));
+  EXPECT_FALSE(in.pointerDown());
+}
+
 }  // namespace
 }  // namespace engine::test

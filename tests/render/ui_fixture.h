@@ -20,6 +20,8 @@ class HandlerProbe : public Component {
   std::vector<std::string> calls;
   void Clicked() { calls.push_back("Clicked"); }
   void Named(const std::string& a) { calls.push_back("Named:" + a); }
+  void Pressed(const std::string& a) { calls.push_back("Pressed:" + a); }
+  void Released(const std::string& a) { calls.push_back("Released:" + a); }
 };
 
 // A binding to HandlerProbe::Clicked on `target`, as a scene would make it.
@@ -52,11 +54,15 @@ inline Button* addButton(World& w, const std::string& name, Vec2 topLeft, Vec2 s
   return o->addComponent<Button>();
 }
 
-inline void press(World& w, Vec2 p) { w.input().queue({InputEvent::Kind::PointerDown, p, {}}); }
-inline void move(World& w, Vec2 p) { w.input().queue({InputEvent::Kind::PointerMove, p, {}}); }
-inline void lift(World& w, Vec2 p) {
-  w.input().queue({InputEvent::Kind::PointerMove, p, {}});
-  w.input().queue({InputEvent::Kind::PointerUp, p, {}});
+inline void press(World& w, Vec2 p, int finger = 0) {
+  w.input().queue({InputEvent::Kind::PointerDown, p, {}, finger});
+}
+inline void move(World& w, Vec2 p, int finger = 0) {
+  w.input().queue({InputEvent::Kind::PointerMove, p, {}, finger});
+}
+inline void lift(World& w, Vec2 p, int finger = 0) {
+  w.input().queue({InputEvent::Kind::PointerMove, p, {}, finger});
+  w.input().queue({InputEvent::Kind::PointerUp, p, {}, finger});
 }
 inline void frame(World& w) { w.runFrame(1.0f / 60, false); }
 // Press and release at one point within one frame, as a scripted tap does.
