@@ -4,6 +4,7 @@
 
 #include "game/shared/panels.h"
 #include "game/stack/stack_names.h"
+#include "platform/core/number_text.h"
 #include "platform/core/world.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void MainMenu::Back() {
 }
 
 void MainMenu::HighScore() {
-  if (scoreText) scoreText->setText(std::to_string(world().store().getInt(kScoreKey)));
+  if (scoreText) scoreText->setText(engine::intText(world().store().getInt(kScoreKey)));
   hidePanels({UI_MainMenu});
   showPanels({UI_HighScore});
 }

@@ -10,6 +10,7 @@
 #include "game/shared/game_shell.h"
 #include "game/stack/stack_names.h"
 #include "platform/core/game_object.h"
+#include "platform/core/number_text.h"
 #include "platform/core/world.h"
 #include "platform/physics3d/rigidbody3d.h"
 
@@ -118,7 +119,7 @@ void TheStackver2::EndGame() {
 void TheStackver2::OnButtonClick(const std::string& sceneName) { world().loadScene(sceneName); }
 
 void TheStackver2::showScore() {
-  if (scoreText) scoreText->setText(std::to_string(scoreCount));
+  if (scoreText) scoreText->setText(engine::intText(scoreCount));
 }
 
 }  // namespace game
