@@ -1,6 +1,7 @@
 #include "app/runtime/modules.h"
 
 #include "platform/core/camera.h"
+#include "platform/core/follow_camera.h"
 
 #include "platform/ads/ad_service_factory.h"
 #include "platform/ads/recording_ad_service.h"
@@ -27,6 +28,17 @@ void registerPlatformComponents(ComponentRegistry& registry) {
       .field("farClip", &Camera::farClip)
       .field("background", &Camera::background)
       .field("depth", &Camera::depth);
+  registry.add<FollowCamera>("FollowCamera")
+      .field("target", &FollowCamera::target)
+      .field("offset", std::function<void(FollowCamera&, const Json&, FieldContext&)>(
+                           [](FollowCamera& f, const Json& j, FieldContext& ctx) {
+                             Vec3 o;
+                             FieldCodec<Vec3>::read(j, o, ctx);
+                             f.setOffset(o);
+                           }))
+      .field("lockX", &FollowCamera::lockX)
+      .field("lockY", &FollowCamera::lockY)
+      .field("lockZ", &FollowCamera::lockZ);
   registerRenderComponents(registry);
   registerAudioComponents(registry);
   registerPhysics2DComponents(registry);
