@@ -77,7 +77,9 @@ class Component {
   virtual void onTriggerEnter2D(const Contact2D&) {}
   virtual void onTriggerExit2D(const Contact2D&) {}
   virtual void onCollisionEnter(const Contact3D&) {}
+  virtual void onCollisionExit(const Contact3D&) {}
   virtual void onTriggerEnter(const Contact3D&) {}
+  virtual void onTriggerExit(const Contact3D&) {}
 
   GameObject& gameObject() const { return *object_; }
   World& world() const;

@@ -1,4 +1,5 @@
-// 3D contacts: which collider pairs touch after a step, and delivery of the new ones.
+// 3D contacts: which collider pairs touch after a step, and delivery of those that began
+// or ended in it.
 #include <algorithm>
 
 #include "platform/core/contact_dispatch.h"
@@ -34,17 +35,18 @@ Collider3DState* Physics3D::Impl::colliderAt(const btCollisionObject* o, int chi
   return nullptr;
 }
 
-void Physics3D::Impl::findBegins() {
-  begins.clear();
+void Physics3D::Impl::findContacts() {
+  contactEvents.clear();
   touchingNow.clear();
   auto note = [this](Collider3DState* a, Collider3DState* b, const btManifoldPoint& pt) {
     if (!a || !b || a == b) return;
     // Two triggers of one body are parts of it, not contacts (its solid parts are one shape).
     if (a->triggerBody && a->triggerBody == b->triggerBody && a->trigger && b->trigger) return;
     std::uint64_t key = keyOf(a->id, b->id);
-    if (!touchingNow.insert(key).second || touching.count(key)) return;
-    begins.push_back({key, a->collider->isTrigger() || b->collider->isTrigger(),
-                      fromBt(pt.getPositionWorldOnB())});
+    bool trigger = a->collider->isTrigger() || b->collider->isTrigger();
+    Vec3 point = fromBt(pt.getPositionWorldOnB());
+    if (!touchingNow.emplace(key, Touch{trigger, point}).second || touching.count(key)) return;
+    contactEvents.push_back({key, trigger, point, false});
   };
   auto isCompound = [](const btCollisionObject* o) {
     return o->getCollisionShape()->getShapeType() == COMPOUND_SHAPE_PROXYTYPE;
@@ -72,6 +74,13 @@ void Physics3D::Impl::findBegins() {
       note(colliderAt(o0, pt.m_index0), colliderAt(o1, pt.m_index1), pt);
     }
   }
+  // Pairs that touched before and no longer do end, in a fixed order. A collider taken
+  // out of the simulation took its pairs along without an end (as in 2D).
+  std::vector<ContactEvent> ends;
+  for (auto& [key, t] : touching)
+    if (!touchingNow.count(key)) ends.push_back({key, t.trigger, t.point, true});
+  std::sort(ends.begin(), ends.end(), [](const ContactEvent& x, const ContactEvent& y) { return x.key < y.key; });
+  contactEvents.insert(contactEvents.begin(), ends.begin(), ends.end());
   touching.swap(touchingNow);
 }
 
@@ -84,10 +93,10 @@ void Physics3D::Impl::deliver() {
     Rigidbody* rb = s.collider->attachedRigidbody();
     return rb ? &rb->gameObject() : &s.collider->gameObject();
   };
-  std::vector<Begin> todo;
-  todo.swap(begins);
+  std::vector<ContactEvent> todo;
+  todo.swap(contactEvents);
   std::vector<Component*> receivers;
-  for (const Begin& e : todo) {
+  for (const ContactEvent& e : todo) {
     std::uint32_t ids[2] = {static_cast<std::uint32_t>(e.key >> 32),
                             static_cast<std::uint32_t>(e.key)};
     for (int side = 0; side < 2; ++side) {
@@ -104,10 +113,10 @@ void Physics3D::Impl::deliver() {
           world, own->collider->gameObject(), bodyObject(*own), receivers,
           [&] { return live(ownId) == own && live(otherId) == other; },
           [&](Component& c) {
-            if (e.trigger)
-              c.onTriggerEnter(contact);
+            if (e.exit)
+              e.trigger ? c.onTriggerExit(contact) : c.onCollisionExit(contact);
             else
-              c.onCollisionEnter(contact);
+              e.trigger ? c.onTriggerEnter(contact) : c.onCollisionEnter(contact);
           });
       if (!delivered) break;
     }

@@ -86,14 +86,20 @@ struct Physics3D::Impl {
   std::uint32_t nextColliderId = 1;
   bool topologyDirty = false;
 
-  // Pairs of collider ids touching after the last step.
-  std::unordered_set<std::uint64_t> touching, touchingNow;
-  struct Begin {
-    std::uint64_t key;
+  // Pairs of collider ids touching after the last step, with the last point seen.
+  struct Touch {
     bool trigger;
     Vec3 point;
   };
-  std::vector<Begin> begins;
+  std::unordered_map<std::uint64_t, Touch> touching, touchingNow;
+  // What the last step began and ended, to be delivered.
+  struct ContactEvent {
+    std::uint64_t key;
+    bool trigger;
+    Vec3 point;
+    bool exit;
+  };
+  std::vector<ContactEvent> contactEvents;
 
   // hosts3d.cpp
   physics3d_detail::Host3D* addBodyHost(Rigidbody& rb);
@@ -118,7 +124,7 @@ struct Physics3D::Impl {
   void writePose(physics3d_detail::Host3D& h);
 
   // contacts3d.cpp
-  void findBegins();
+  void findContacts();
   void deliver();
   physics3d_detail::Collider3DState* colliderAt(const btCollisionObject* o, int child);
 };

@@ -172,7 +172,8 @@ void Physics3D::Impl::removeCollider(Collider& c) {
   if (s->trigger) dynamics.removeCollisionObject(s->trigger.get());
   s->trigger.reset();
   colliderById.erase(s->id);
-  std::erase_if(touching, [id = s->id](std::uint64_t k) {
+  std::erase_if(touching, [id = s->id](const auto& kv) {
+    std::uint64_t k = kv.first;
     return static_cast<std::uint32_t>(k >> 32) == id || static_cast<std::uint32_t>(k) == id;
   });
   c.state_ = nullptr;

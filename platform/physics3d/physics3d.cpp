@@ -78,8 +78,8 @@ void Physics3D::physicsStep(World&, float seconds) {
     h.body->setLinearVelocity(h.savedVelocity);
   }
   m.writeBack();
-  m.findBegins();
-  if (!m.begins.empty()) m.deliver();
+  m.findContacts();
+  if (!m.contactEvents.empty()) m.deliver();
 }
 
 }  // namespace engine
