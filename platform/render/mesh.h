@@ -16,7 +16,13 @@ struct Mesh {
   // The unit cube centred at the origin: 24 vertices (4 per face, so each face can carry
   // its own colours), 12 triangles.
   static Mesh cube();
-  // A built-in mesh by name ("cube"); false if there is none of that name.
+  // The sphere of diameter 1 centred at the origin: `rings` bands from pole to pole (+y
+  // on top), each of `segments` facets round the y axis.
+  static Mesh sphere(int segments = 24, int rings = 12);
+  // The cylinder of diameter 1 and height 1 centred at the origin, its axis along y:
+  // `segments` facets round it and two caps, each part with vertices of its own.
+  static Mesh cylinder(int segments = 24);
+  // A built-in mesh by name ("cube", "sphere", "cylinder"); false if there is none.
   static bool builtin(const std::string& name, Mesh& out);
 };
 

@@ -95,7 +95,7 @@ void registerRenderComponents(ComponentRegistry& r) {
                std::string name;
                FieldCodec<std::string>::read(j, name, ctx);
                if (!Mesh::builtin(name, m.mesh_))
-                 throw DataError("unknown built-in mesh \"" + name + "\"; expected \"cube\"");
+                 throw DataError("unknown built-in mesh \"" + name + "\"; expected \"cube\", \"sphere\" or \"cylinder\"");
              }))
       .field("vertices", MeshReader([](MeshRenderer& m, const Json& j, FieldContext& ctx) {
                FieldCodec<std::vector<Vec3>>::read(j, m.pendingVertices_, ctx);
