@@ -1,5 +1,6 @@
 #include "game/shared/drag_joystick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/camera.h"
@@ -22,6 +23,52 @@ engine::Vec2 clampedDrag(engine::Vec2 from, engine::Vec2 to) {
   float length = std::sqrt(d.x * d.x + d.y * d.y);
   if (length > 1) d = {d.x / length, d.y / length};
   return d;
+}
+
+void DragJoystick::read(const engine::Component& by) {
+  const engine::World& world = by.world();
+  const engine::InputState& in = world.input();
+  if (in.pointerDown()) pointA = pointerInWorld(world);
+  touchStart = in.pointerHeld();
+  if (touchStart) pointB = pointerInWorld(world);
+}
+
+engine::Vec2 DragJoystick::deflection() const { return touchStart ? clampedDrag(pointA, pointB) : engine::Vec2{}; }
+
+namespace {
+// `v` inside [low + margin, high - margin], or the middle when the range is too narrow.
+float within(float v, float low, float high, float margin) {
+  float mid = 0.5f * (low + high);
+  return std::clamp(v, std::min(low + margin, mid), std::max(high - margin, mid));
+}
+}  // namespace
+
+void DragJoystick::move(engine::GameObject& mover, float speed, float dt, float margin) const {
+  if (!touchStart) return;
+  engine::Vec2 d = deflection();
+  engine::Vec3 p = mover.position() + mover.right() * (d.x * speed * dt) + mover.up() * (d.y * speed * dt);
+  const engine::Camera* camera = mover.world().mainCamera();
+  if (camera && margin >= 0) {
+    engine::Vec3 low = camera->screenToWorld({0, static_cast<float>(engine::kScreenHeight)});
+    engine::Vec3 high = camera->screenToWorld({static_cast<float>(engine::kScreenWidth), 0});
+    p.x = within(p.x, low.x, high.x, margin);
+    p.y = within(p.y, low.y, high.y, margin);
+  }
+  mover.setPosition(p);
+}
+
+void DragJoystick::show(const engine::Component& by, const engine::ObjectRef& ring,
+                        const engine::ObjectRef& knob) const {
+  bool shown = touchStart && by.world().time().timeScale() > 0;
+  engine::Vec2 d = deflection();
+  if (engine::GameObject* r = ring.get()) {
+    if (shown) r->setPosition({pointA.x, pointA.y, r->position().z});
+    r->setActive(shown);
+  }
+  if (engine::GameObject* k = knob.get()) {
+    if (shown) k->setPosition({pointA.x + d.x, pointA.y + d.y, k->position().z});
+    k->setActive(shown);
+  }
 }
 
 }  // namespace game

@@ -1,9 +1,21 @@
-// The drag joystick's arithmetic, shared by every game steered by dragging: the pointer in
-// world units, and the drag from where the press began, scaled down to length 1 when it is
+// The drag joystick, shared by every game steered by dragging: the pointer in world
+// units, and the drag from where the press began, scaled down to length 1 when it is
 // longer (shorter drags stay as they are, so a small drag moves slowly).
+//
+// DragJoystick is the whole control for a player that moves in two dimensions. The
+// point where the primary pointer went down stays fixed for the whole drag; a player
+// component reads it every frame and moves by it every physics step:
+//
+//   void onUpdate() override { joystick.read(*this); joystick.show(*this, ring, knob); }
+//   void onFixedUpdate() override { joystick.move(gameObject(), speed, dt, margin); }
+//
+// so a drag of half a unit moves at half speed and any drag beyond a unit at full speed.
 #pragma once
 
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/core/refs.h"
 
 namespace engine {
 class World;
@@ -17,5 +29,25 @@ engine::Vec2 pointerInWorld(const engine::World& world);
 
 // `to - from`, shortened to length 1 if longer.
 engine::Vec2 clampedDrag(engine::Vec2 from, engine::Vec2 to);
+
+class DragJoystick {
+ public:
+  engine::Vec2 pointA{};    // world point where the current drag began
+  engine::Vec2 pointB{};    // world point of the pointer this frame
+  bool touchStart = false;  // the pointer is held
+
+  // Every frame: takes the press point on the frame the pointer goes down and the
+  // pointer's point while it is held.
+  void read(const engine::Component& by);
+  // clampedDrag(pointA, pointB); zero while not held.
+  engine::Vec2 deflection() const;
+  // Every physics step: moves `mover` along its own axes by deflection × speed × dt,
+  // directly (no forces), then keeps it `margin` units inside the main camera's view
+  // (a negative margin keeps it nowhere).
+  void move(engine::GameObject& mover, float speed, float dt, float margin) const;
+  // Draws the control under the finger while it drags and time runs: `ring` at the press
+  // point, `knob` at the press point plus the deflection; both hidden otherwise.
+  void show(const engine::Component& by, const engine::ObjectRef& ring, const engine::ObjectRef& knob) const;
+};
 
 }  // namespace game
