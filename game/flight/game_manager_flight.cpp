@@ -1,11 +1,10 @@
 #include "game/flight/game_manager_flight.h"
 
-#include <string>
-
 #include "game/flight/flight_names.h"
 #include "game/flight/missile_spawn.h"
 #include "game/flight/score.h"
 #include "game/shared/game_shell.h"
+#include "platform/core/number_text.h"
 
 namespace game::flight {
 
@@ -76,8 +75,8 @@ void FlightManager<V>::gameOverStep() {
     askAd(*this, V::kSpawner, &V::Spawner::PlayRewardedAds);
     x += 1;
   }
-  if (HighScore) HighScore->setText(std::to_string(world().store().getInt(kHighScoreKey)));
-  if (Score1 && score) Score1->setText(std::to_string(score->x));
+  if (HighScore) HighScore->setText(engine::intText(world().store().getInt(kHighScoreKey)));
+  if (Score1 && score) Score1->setText(engine::intText(score->x));
 }
 
 template class FlightManager<FirstVariant>;

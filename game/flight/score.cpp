@@ -1,6 +1,6 @@
 #include "game/flight/score.h"
 
-#include <string>
+#include "platform/core/number_text.h"
 
 namespace game::flight {
 
@@ -12,7 +12,7 @@ void ScoreCounter<V>::onStart() {
 template <class V>
 void ScoreCounter<V>::Next() {
   x += TICK_POINTS;
-  if (Scores) Scores->setText(std::to_string(x));
+  if (Scores) Scores->setText(engine::intText(x));
   startRoutine(ScoreUpdate());
 }
 

@@ -143,8 +143,13 @@ def button(target, component, handler):
     return {"type": "Button", "onClick": {"target": target, "component": component, "handler": handler}}
 
 
-def turn_button():
-    return {"type": "Button", "pressedColor": [0.7, 0.85, 1.0, 1]}
+def hold_button(component, press, release):
+    """A control held down: `press` on the plane when a finger lands on it, `release`
+    when that finger lifts (or the control goes away)."""
+    def binding(handler):
+        return {"target": "Airplane", "component": component, "handler": handler}
+    return {"type": "Button", "onPress": binding(press), "onRelease": binding(release),
+            "pressedColor": [0.7, 0.85, 1.0, 1]}
 
 
 def line(name, y, t, size, color, height=None):
@@ -274,10 +279,10 @@ def canvas(v):
 
     controls = stretch("Controls", children=[
         ui("LeftButton", [0, 1], [0, 1], [24, -24], [320, 180], image(u["hud"], "roundedRect", 48),
-           turn_button(),
+           hold_button(cls["plane"], "TurnLeft", "StopTurnLeft"),
            children=[stretch("Label", text("\u25C0  LEFT", 52, u["text"]))]),
         ui("RightButton", [1, 1], [1, 1], [-24, -24], [320, 180], image(u["hud"], "roundedRect", 48),
-           turn_button(),
+           hold_button(cls["plane"], "TurnRight", "StopTurnRight"),
            children=[stretch("Label", text("RIGHT  \u25B6", 52, u["text"]))]),
     ], active=False)
 
@@ -338,7 +343,9 @@ def scene(v):
         "objects": [
             {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
              "components": [{"type": "Camera", "orthographic": True, "orthographicSize": CAMERA_SIZE,
-                             "background": v["sky"]}]},
+                             "background": v["sky"]},
+                            # The plane stays in the middle of the view; the field moves past.
+                            {"type": "FollowCamera", "target": "Airplane", "offset": [0, 0, -10]}]},
             {"name": "GameManager",
              "components": [
                  {"type": cls["manager"], "L1": "Canvas/HUD/Lives/L1", "L2": "Canvas/HUD/Lives/L2",

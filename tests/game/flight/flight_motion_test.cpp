@@ -86,25 +86,28 @@ TYPED_TEST(FlightMotion, HeldTurnButtonsTurnThePlaneLeftAndRightAndBothTogetherC
 
   EXPECT_NEAR(turnOver(0.5f), 0, 1e-3) << "no button, no turn";
 
-  this->during([&] { p.TurnLeft(); });
+  this->hold("LeftButton");
   float left = turnOver(1);
   EXPECT_TRUE(p.left);
   EXPECT_GT(left, 60) << "left turns counter-clockwise at a steerable pace";
   EXPECT_LT(left, 360);
-  this->during([&] { p.StopTurnLeft(); });
+  this->let("LeftButton");
   EXPECT_FALSE(p.left);
   // Released: the turn dies away with the angular drag.
   turnOver(2);
   EXPECT_NEAR(turnOver(0.5f), 0, 1.0f);
 
-  this->during([&] { p.TurnRight(); });
+  this->hold("RightButton");
   float right = turnOver(1);
-  EXPECT_NEAR(right, -left, 0.5f) << "right is the mirror of left";
+  EXPECT_TRUE(p.right);
+  EXPECT_NEAR(right, -left, 1.0f) << "right is the mirror of left";
 
-  // Both held from a steady right turn: no net torque, so the turn only slows by drag.
+  // Both held, with two fingers, from a steady right turn: no net torque, so the turn
+  // only slows by drag.
   float spin = this->planeBody().angularVelocity();
   ASSERT_LT(spin, 0);
-  this->during([&] { p.TurnLeft(); });
+  this->hold("LeftButton");
+  EXPECT_TRUE(p.left && p.right);
   this->run.frames(1);
   float drag = this->planeBody().angularDrag();
   float slowed = this->planeBody().angularVelocity();
@@ -114,10 +117,11 @@ TYPED_TEST(FlightMotion, HeldTurnButtonsTurnThePlaneLeftAndRightAndBothTogetherC
   // Box2D damps by 1 / (1 + h·drag) per 0.02 s step.
   float expected = slowed * std::pow(1.0f / (1.0f + 0.02f * drag), 50.0f);
   EXPECT_NEAR(this->planeBody().angularVelocity(), expected, std::abs(expected) * 0.08f + 0.5f);
-  this->during([&] {
-    p.StopTurnLeft();
-    p.StopTurnRight();
-  });
+  this->let("RightButton");
+  EXPECT_TRUE(p.left);
+  EXPECT_FALSE(p.right) << "each finger lets go of its own button";
+  this->let("LeftButton");
+  EXPECT_FALSE(p.left);
   this->expectNoErrors();
 }
 

@@ -95,6 +95,17 @@ class FlightRun {
     });
     return m;
   }
+  // Puts a finger of its own on the named control and keeps it there; let() lifts it.
+  void hold(const std::string& name) {
+    std::string error;
+    ASSERT_TRUE(run.runtime().hold(name, error)) << error;
+    run.frames(1);
+  }
+  void let(const std::string& name) {
+    std::string error;
+    ASSERT_TRUE(run.runtime().let(name, error)) << error;
+    run.frames(1);
+  }
   // Waves would fly in on their own schedule; tests that place missiles by hand stop them.
   void stopWaves() { spawner().setEnabled(false); }
   // Lives lost as between two frames (each of the plane's contacts subtracts one).

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays one flight game headless, start menu to game over and restart, with the plane
-# left flying straight, and checks what the run reports: the tutorial is passed, each
+# turned a little and then left flying straight, and checks what the run reports: the tutorial is passed, each
 # of the first three hits pauses the game (its ad closed, then CONTINUE), the fourth
 # ends it with the variant's ad, RESTART loads "ActualScene" again and the start menu
 # is back. The pauses come whenever the missiles hit, so the script taps the ad's close
@@ -19,6 +19,10 @@ fail() { echo "FAIL: $*" >&2; echo "--- output" >&2; cat "$tmp/out" >&2; exit 1;
 {
   echo "0.5 click StartButton"
   echo "1.0 click GotItButton"
+  echo "2.0 hold LeftButton"     # a turn to the left and back to the right, held
+  echo "2.5 hold RightButton"    # both at once: no turn
+  echo "3.0 let LeftButton"
+  echo "3.5 let RightButton"
   for ((t = 10; t < 200; t += 1)); do
     echo "$t.0 tap 660 70"     # the interstitial's close control
     echo "$t.3 tap 360 400"    # CONTINUE on the mid-run menu
