@@ -1,0 +1,119 @@
+#include "game/levels/ui_manager.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/levels/levels_names.h"
+#include "game/shared/ad_locations.h"
+#include "game/shared/panels.h"
+#include "platform/core/world.h"
+
+namespace game::levels {
+
+namespace {
+
+// The numeric format "0": the nearest whole number, halves away from zero, and never
+// "-0" for a countdown that has just passed zero.
+std::string wholeNumberText(float value) {
+  long n = std::lround(value);
+  return std::to_string(n == 0 ? 0L : n);
+}
+
+void setText(const engine::ComponentRef<engine::TextLabel>& label, std::string text) {
+  if (label) label->setText(std::move(text));
+}
+
+void showAdIfCached(engine::World& world, std::string_view location) {
+  if (world.ads().hasCached(location)) world.ads().show(location);
+}
+
+}  // namespace
+
+void UIManager::onStart() {
+  engine::SettingsStore& store = world().store();
+  if (reset) {
+    store.setInt(kLevelKey, 1);
+    store.setInt(kLevelNoKey, 1);
+  }
+  world().ads().cache(kAdLevelComplete);
+  world().ads().cache(kAdGameOver);
+  if (store.getInt(kLevelKey) <= 0) store.setInt(kLevelKey, 1);
+  if (store.getInt(kLevelNoKey) <= 0) store.setInt(kLevelNoKey, 1);
+  if (store.getInt(kCoinsKey) <= 0) store.setInt(kCoinsKey, 0);
+  if (tutorialOn) {
+    hidePanels({HUD});
+    showPanels({Tutorial});
+  }
+}
+
+void UIManager::onUpdate() {
+  if (tutorialOn) {
+    setText(timerCount, wholeNumberText(tutorialTimerValue));
+    if (tutorialTimerValue <= 0) {
+      hidePanels({Tutorial});
+      showPanels({HUD});
+    } else {
+      tutorialTimerValue -= world().time().deltaTime();
+    }
+  }
+  setText(levelNoCount, std::to_string(world().store().getInt(kLevelNoKey)));
+  setText(coinText, std::to_string(coinCount));
+  startRoutine(Delay());
+}
+
+// One run starts every frame; while the level ends about a second's worth of runs wait
+// at once, and `once` and `coinsAwarded` make their effects happen a single time.
+engine::Routine UIManager::Delay() {
+  if (winner) {
+    hidePanels({HUD, Tutorial});
+    co_await engine::WaitSeconds{1};
+    showPanels({Win});
+    if (!once) {
+      engine::SettingsStore& store = world().store();
+      store.setInt(kLevelKey, store.getInt(kLevelKey) + 1);
+      world().log().info("AD");
+      showAdIfCached(world(), kAdLevelComplete);
+      once = true;
+    }
+    if (!loser) co_return;
+  } else if (!loser) {
+    co_return;
+  }
+  if (!coinsAwarded) {
+    engine::SettingsStore& store = world().store();
+    store.setInt(kCoinsKey, store.getInt(kCoinsKey) + coinCount);
+    coinsAwarded = true;
+  }
+  hidePanels({HUD, Tutorial});
+  co_await engine::WaitSeconds{1};
+  showPanels({Lose});
+  if (!once) {
+    world().log().info("AD");
+    showAdIfCached(world(), kAdGameOver);
+    once = true;
+  }
+}
+
+void UIManager::Play() { loadChosenLevel(); }
+
+void UIManager::Next() {
+  engine::SettingsStore& store = world().store();
+  store.setInt(kLevelNoKey, store.getInt(kLevelNoKey) + 1);
+  loadChosenLevel();
+}
+
+void UIManager::Again() { world().loadScene(world().activeSceneIndex()); }
+
+// Levels go in build order once; past the last, a random one of 2..totalLevels.
+void UIManager::loadChosenLevel() {
+  int level = world().store().getInt(kLevelKey);
+  if (level > totalLevels) {
+    world().log().info("More");
+    world().loadScene(world().random().range(2, totalLevels + 1));
+  } else {
+    world().log().info("Less");
+    world().loadScene(level);
+  }
+}
+
+}  // namespace game::levels
