@@ -40,8 +40,10 @@ void GameManager::dropBall() {
     reportUnset(*this, "GameManager.ball");
     return;
   }
+  const engine::GameObject* model = ball->prototype();
+  if (!model) return;  // the copied object is gone; the template has said so
   float x = world().random().range(DROP_MIN_X, DROP_MAX_X);
-  world().spawn(ball, {x, ballPosition_.y, 0}, ballRotation_);
+  world().spawn(ball, {x, model->position().y, 0}, model->rotation());
 }
 
 }  // namespace game::levels

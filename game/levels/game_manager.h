@@ -23,7 +23,7 @@ class GameManager : public engine::Component {
 
   engine::ObjectRef player;                             // the catcher
   engine::ComponentRef<engine::Slider> Controller;      // its value is the catcher's x
-  engine::TemplateRef ball;                             // copied for every drop
+  engine::TemplateRef ball;  // the hidden ball, copied for every drop from its height
   float ballDelay = 0;                                  // seconds between two drops
   engine::ComponentRef<engine::TextLabel> HighScore;    // the stored best
   bool Reset = false;  // while on, the stored best is wiped every frame
@@ -32,11 +32,6 @@ class GameManager : public engine::Component {
   void onUpdate() override;
 
   engine::Slider* controller() const { return Controller.get(); }
-  // The pose every drop copies from the scene object of the same name as `ball`.
-  void setBallPose(engine::Vec3 position, engine::Quat rotation) {
-    ballPosition_ = position;
-    ballRotation_ = rotation;
-  }
 
  private:
   void dropBall();
@@ -44,8 +39,6 @@ class GameManager : public engine::Component {
   float delayTime = 0;  // seconds left until the next drop
   std::string highScoreKey;
   engine::ComponentRef<GameOver> go;
-  engine::Vec3 ballPosition_{};
-  engine::Quat ballRotation_{};
 };
 
 }  // namespace game::levels

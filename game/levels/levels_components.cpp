@@ -8,7 +8,6 @@
 #include "game/levels/levels_names.h"
 #include "game/levels/singleton.h"
 #include "game/levels/ui_manager.h"
-#include "platform/core/game_object.h"
 #include "platform/data/registry.h"
 
 void registerLevelsComponents(engine::ComponentRegistry& r) {
@@ -36,13 +35,7 @@ void registerLevelsComponents(engine::ComponentRegistry& r) {
   r.add<GameManager>("GameManager")
       .field("player", &GameManager::player)
       .field("Controller", &GameManager::Controller)
-      .field("ball", std::function<void(GameManager&, const engine::Json&, engine::FieldContext&)>(
-                         [](GameManager& m, const engine::Json& j, engine::FieldContext& ctx) {
-                           engine::FieldCodec<engine::TemplateRef>::read(j, m.ball, ctx);
-                           // The hidden ball of the scene gives the drop height and rotation.
-                           engine::GameObject* model = ctx.object(j.get<std::string>());
-                           m.setBallPose(model->position(), model->rotation());
-                         }))
+      .field("ball", &GameManager::ball)
       .field("ballDelay", &GameManager::ballDelay, engine::mustBePositive)
       .field("HighScore", &GameManager::HighScore)
       .field("Reset", &GameManager::Reset)

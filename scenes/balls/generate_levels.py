@@ -190,7 +190,6 @@ def level_scene(number, ball_color, floor_color, sky, delay, target, coins, tota
             {"name": "Canvas", "components": [{"type": "UIRect", "stretch": True}],
              "children": canvas_children},
         ],
-        "templates": {"Ball": dict(ball, active=True)},
     }
 
 
