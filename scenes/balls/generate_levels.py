@@ -22,7 +22,7 @@ BALL_Y = 6.0                            # the drop height
 BALL_SIZE = 0.6
 CATCHER_Y = -3.0
 FLOOR_TOP = -3.6
-BALL_MESH = "cube"
+BALL_MESH = "sphere"
 
 # --- level table: ball colour, floor colour, sky, seconds between balls, balls to catch,
 # coins the level is worth; the first level opens with the tutorial ----------------------
