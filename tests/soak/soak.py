@@ -107,7 +107,10 @@ def main():
             if full_objects > half_objects * OBJECT_FACTOR + OBJECT_SLACK:
                 problems.append(f"live objects grew from {half_objects} to {full_objects}")
             half_rss, full_rss = results[0][4], results[1][4]
-            if full_rss > half_rss * MEMORY_FACTOR + MEMORY_SLACK_KB:
+            # The hub opens whichever game the random taps hit, so its peak is that of the
+            # biggest game visited so far and rightly rises with a longer run; its live
+            # objects still show a leak.
+            if build != "hub" and full_rss > half_rss * MEMORY_FACTOR + MEMORY_SLACK_KB:
                 problems.append(f"peak memory grew from {half_rss} kB to {full_rss} kB")
             errors = sum(1 for line in results[1][1].splitlines() if "\terror\t" in line)
             status = "ok" if not problems else "FAIL"
