@@ -1,0 +1,171 @@
+// Coins and the car shop through the road game's real scene: a coin picked up on the
+// road, the shop's pages, buying car 2 for exactly 500, choosing a car and the choice
+// kept and applied across a reload, and the shop page reset at every load.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/render/button.h"
+#include "platform/render/ui_image.h"
+#include "tests/game/road/road_run.h"
+
+namespace road_test {
+namespace {
+
+GameObject* nextCoin(RoadRun& r) {
+  for (GameObject* g : r.groups()) {
+    if (!g->activeSelf() || g->position().y < r.car()->position().y + 10) continue;
+    GameObject* lowest = nullptr;
+    for (GameObject* c : g->children())
+      if (c->getComponent<game::Coins>() && (!lowest || c->position().y < lowest->position().y)) lowest = c;
+    if (lowest) return lowest;
+  }
+  return nullptr;
+}
+
+TEST(RoadCoins, ACoinAddsOneToTheCountAndTheStoredTotalAndVanishes) {
+  RoadRun r;
+  r.run.store().setInt("TotalCoins", 41);
+  r.start();
+  ASSERT_TRUE(r.run.runUntil([&] { return nextCoin(r) != nullptr; }, 5));
+  GameObject* coin = nextCoin(r);
+  engine::ObjectRef ref(coin);
+  r.place(coin->position().x, coin->position().y - 12);
+  ASSERT_TRUE(r.run.runUntil([&] { return !ref; }, 2));
+  EXPECT_EQ(r.gameManager()->CoinsCount, 1);
+  EXPECT_EQ(r.stored("TotalCoins"), 42);
+  r.run.frames(1);
+  EXPECT_EQ(r.text("Canvas/HUD/Coins/Count"), "1");
+  EXPECT_EQ(r.text("Canvas/Wallet/Total"), "42");
+  EXPECT_EQ(r.lives()->Lives, 3);
+}
+
+class RoadShop : public ::testing::Test {
+ protected:
+  void openCar2Page() {
+    r.run.click("ShopButton");
+    r.run.click("RightArrow");
+  }
+  // Set to show, whether or not its page is the one shown.
+  bool on(const char* path) { return r.run.world().findPath(path)->activeSelf(); }
+  bool interactable(const char* path) {
+    return r.run.world().findPath(path)->getComponent<engine::Button>()->interactable;
+  }
+  engine::Color actualCar() {
+    return r.run.world().findPath("Canvas/Shop/ActualCar")->getComponent<engine::UIImage>()->color;
+  }
+  engine::Color picture(const char* page) {
+    return r.run.world().findPath(std::string("Canvas/Shop/") + page + "/Picture")->getComponent<engine::UIImage>()->color;
+  }
+  void reload() {
+    r.gameManager()->Restart();
+    r.run.frames(2);
+  }
+
+  RoadRun r;
+};
+
+TEST_F(RoadShop, ArrowsTurnBetweenTheTwoPagesAndOnlyTowardTheOther) {
+  r.run.click("ShopButton");
+  EXPECT_TRUE(r.run.shown("Canvas/Shop/Car1Page"));
+  EXPECT_FALSE(interactable("Canvas/Shop/LeftArrow"));
+  EXPECT_TRUE(interactable("Canvas/Shop/RightArrow"));
+  r.run.click("RightArrow");
+  EXPECT_EQ(r.stored("Car"), 1);
+  EXPECT_TRUE(r.run.shown("Canvas/Shop/Car2Page"));
+  EXPECT_FALSE(r.run.shown("Canvas/Shop/Car1Page"));
+  EXPECT_TRUE(on("Canvas/Shop/Car2Page/BuyButton"));
+  EXPECT_TRUE(interactable("Canvas/Shop/LeftArrow"));
+  EXPECT_FALSE(interactable("Canvas/Shop/RightArrow"));
+  r.run.click("RightArrow");  // disabled: nothing
+  EXPECT_EQ(r.stored("Car"), 1);
+  r.run.click("LeftArrow");
+  EXPECT_EQ(r.stored("Car"), 0);
+  EXPECT_TRUE(r.run.shown("Canvas/Shop/Car1Page"));
+  EXPECT_FALSE(on("Canvas/Shop/Car2Page/BuyButton"));
+}
+
+TEST_F(RoadShop, BuyTakesExactly500OnceAndNeverMore) {
+  struct Case {
+    int coins;
+    int owned;
+    int coinsAfter, ownedAfter;
+  };
+  for (Case c : {Case{499, 0, 499, 0}, Case{500, 0, 0, 1}, Case{1200, 0, 700, 1}, Case{900, 1, 900, 1}}) {
+    r.run.store().setInt("TotalCoins", c.coins);
+    r.run.store().setInt("CarOwned", c.owned);
+    r.shop()->Buy();
+    EXPECT_EQ(r.stored("TotalCoins"), c.coinsAfter) << c.coins << " owned " << c.owned;
+    EXPECT_EQ(r.stored("CarOwned"), c.ownedAfter) << c.coins << " owned " << c.owned;
+    reload();
+  }
+}
+
+TEST_F(RoadShop, BuyingOnTheSecondPageShowsItsSelectButton) {
+  r.run.store().setInt("TotalCoins", 500);
+  openCar2Page();
+  r.run.click("BuyButton");
+  EXPECT_EQ(r.stored("TotalCoins"), 0);
+  EXPECT_EQ(r.stored("CarOwned"), 1);
+  EXPECT_FALSE(on("Canvas/Shop/Car2Page/BuyButton"));
+  EXPECT_TRUE(on("Canvas/Shop/Car2Page/SelectCar2"));
+  r.run.frames(1);
+  EXPECT_EQ(r.text("Canvas/Wallet/Total"), "0");
+}
+
+TEST_F(RoadShop, CarTwoCannotBeChosenBeforeItIsBought) {
+  r.run.store().setInt("ActiveCar", 1);
+  openCar2Page();
+  EXPECT_FALSE(on("Canvas/Shop/Car2Page/SelectCar2"));
+  r.shop()->Select2();
+  EXPECT_EQ(r.stored("ActiveCar"), 1);
+  EXPECT_TRUE(r.run.shown("Car/Look1"));
+}
+
+TEST_F(RoadShop, TheChosenCarIsMarkedStoredAndAppliedAfterAReload) {
+  r.run.store().setInt("CarOwned", 1);
+  openCar2Page();
+  r.run.click("SelectCar2");
+  EXPECT_EQ(r.stored("ActiveCar"), 2);
+  EXPECT_TRUE(on("Canvas/Shop/Car2Page/SelectedCar2"));
+  EXPECT_FALSE(on("Canvas/Shop/Car1Page/SelectedCar1"));
+  EXPECT_FALSE(on("Canvas/Shop/Car2Page/SelectCar2"));
+  EXPECT_EQ(actualCar(), picture("Car2Page"));
+
+  reload();
+  EXPECT_EQ(r.stored("Car"), 0) << "the shop opens on car 1's page";
+  EXPECT_TRUE(r.run.shown("Car/Look2"));
+  EXPECT_FALSE(r.run.shown("Car/Look1"));
+  EXPECT_EQ(actualCar(), picture("Car2Page"));
+  r.run.click("ShopButton");
+  EXPECT_TRUE(on("Canvas/Shop/Car2Page/SelectedCar2"));
+
+  r.run.click("LeftArrow");
+  r.run.click("RightArrow");
+  r.run.click("LeftArrow");
+  ASSERT_TRUE(on("Canvas/Shop/Car1Page/SelectCar1"));
+  r.run.click("SelectCar1");
+  EXPECT_EQ(r.stored("ActiveCar"), 1);
+  EXPECT_TRUE(on("Canvas/Shop/Car1Page/SelectedCar1"));
+  EXPECT_FALSE(on("Canvas/Shop/Car2Page/SelectedCar2"));
+  EXPECT_EQ(actualCar(), picture("Car1Page"));
+  reload();
+  EXPECT_TRUE(r.run.shown("Car/Look1"));
+  EXPECT_FALSE(r.run.shown("Car/Look2"));
+}
+
+TEST_F(RoadShop, EachLoadLogsAndResetsTheShopPageAndLogsWhetherCarTwoIsOwned) {
+  r.run.store().setInt("Car", 1);
+  r.run.store().setInt("CarOwned", 1);
+  r.run.clearEvents();
+  reload();
+  auto lines = r.run.logLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "----------------1"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "1"), lines.end());
+  EXPECT_EQ(r.stored("Car"), 0);
+  EXPECT_FALSE(interactable("Canvas/Shop/LeftArrow"));
+}
+
+}  // namespace
+}  // namespace road_test
