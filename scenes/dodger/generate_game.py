@@ -3,14 +3,17 @@
 while the player holds the left or right control to steer it past bars laid across the
 road ahead.
 
-Layout, in world units: the road is 7.46 wide (x from -3.73 to 3.73), walled on both
+Layout, in world units: the scene's own road reaches up to y = 20, so the road
+layer lays its pieces above the view from the start. The road is 7.46 wide (x from -3.73 to 3.73), walled on both
 sides; obstacle groups are placed with their root at the road's left edge (x = -3.73),
 so a group's bars are drawn from local x 0 to 7.46. Road pieces are 3.7 long, one every
-0.4 s, 9.25 units of road a second; the ball climbs 9 units a second (speed 450 times
-the 0.02 s physics step), a little slower than the road is laid, so road is always
-ahead and never runs out behind it. Groups come on average a little faster than the ball
-climbs, so they stay ahead of it and it meets them for minutes before the 30-second
-lifetime removes groups it has not reached.
+0.4 s (25 frames at 60 a second: about 8.9 units of road a second); the ball climbs 8.5
+units a second (speed 425 times the 0.02 s physics step), a little slower than the road
+is laid, so road is always ahead and, for many minutes of one run, still under it.
+Groups come about 9.8 units a second on average (one attempt every 1.5 s, one in five
+skipped as a repeat, 19 units apart), a little faster than the ball climbs, so they stay
+ahead of it and it meets them for minutes before the 30-second lifetime removes groups
+it has not reached.
 
 Run it from anywhere: python3 scenes/dodger/generate_game.py
 """
@@ -22,8 +25,9 @@ ROAD_WIDTH = 2 * ROAD_HALF
 PIECE_LENGTH = 3.7
 WALL = 0.5
 PLAYER_Y = 2.0
+ROAD_START = 20.0           # the scene's own stretch of road reaches this far up
 PLAYER_RADIUS = 0.4
-SPEED = 450
+SPEED = 425
 SIDEWAYS_FORCE = 12000
 BAR = 0.8                   # thickness of a bar
 CAMERA_SIZE = 10            # half the visible height
@@ -82,7 +86,7 @@ def button(name, position, size, color, text, handler, text_size=60):
 
 
 def road_piece(name, position=None, apron=0.0):
-    """One piece of walled road; `apron` draws extra asphalt below it (the start)."""
+    """One piece of walled road; `apron` adds that much walled road below it (the start)."""
     half = PIECE_LENGTH / 2
     children = [
         obj("WallL", [-ROAD_HALF - WALL / 2, 0, 0],
@@ -94,9 +98,19 @@ def road_piece(name, position=None, apron=0.0):
         obj("Dash", [0, 0, 0], [sprite("rect", [0.14, half], "#D8DEE9", -8)]),
     ]
     if apron:
-        children.append(obj("Apron", [0, -half - apron / 2, 0],
-                            [sprite("rect", [ROAD_WIDTH + 2 * WALL, apron], ASPHALT, -10)]))
-        children.append(obj("StartLine", [0, -half + 0.2, 0], [sprite("rect", [ROAD_WIDTH, 0.25], KERB, -8)]))
+        # Start stretch: the road already laid up to here, so the first pieces are laid
+        # out of sight above the climber.
+        cy = -half - apron / 2
+        children.append(obj("Apron", [0, cy, 0], [sprite("rect", [ROAD_WIDTH, apron], ASPHALT, -10)]))
+        for side, wall_name in ((-1, "ApronWallL"), (1, "ApronWallR")):
+            children.append(obj(wall_name, [side * (ROAD_HALF + WALL / 2), cy, 0],
+                                [{"type": "BoxCollider2D", "size": [WALL, apron]},
+                                 sprite("rect", [WALL, apron], KERB, -8)]))
+        start_y = PLAYER_Y - 1.2 - ROAD_START
+        children.append(obj("StartLine", [0, start_y, 0], [sprite("rect", [ROAD_WIDTH, 0.25], KERB, -8)]))
+        dashes = int(apron / PIECE_LENGTH)
+        children += [obj(f"ApronDash{k}", [0, -half - PIECE_LENGTH * (k + 0.5), 0],
+                         [sprite("rect", [0.14, half], "#D8DEE9", -8)]) for k in range(dashes)]
     return obj(name, position, [
         {"type": "BoxCollider2D", "size": [ROAD_WIDTH, PIECE_LENGTH], "isTrigger": True},
         sprite("rect", [ROAD_WIDTH, PIECE_LENGTH + 0.02], ASPHALT, -10)], children=children)
@@ -217,7 +231,7 @@ def scene():
              "ControlsUI": "Canvas/Controls", "MidMenu": "Canvas/MidMenu", "Instructions": "Canvas/Instructions"},
             {"type": "Score9", "ScoreText": "Canvas/HUD/Score", "player": "Player"}]),
         obj("AdsManager", components=[{"type": "AdsManager9"}]),
-        road_piece("Road", [0, 0, 0], apron=2 * CAMERA_SIZE),
+        road_piece("Road", [0, ROAD_START, 0], apron=ROAD_START + 2 * CAMERA_SIZE),
         obj("RoadLayer", components=[{"type": "RoadSpawn", "Car": "Player", "Road": "RoadPiece", "Col": "Road"}]),
         obj("ObstacleLayer", components=[{"type": "ObstacleSpawner", "Obstacles": list(GROUPS), "player": "Player"}]),
         player(),

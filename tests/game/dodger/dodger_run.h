@@ -26,7 +26,7 @@ using engine::test::GameRun;
 
 inline const std::vector<std::string> kGroupNames = {"GapLeft", "GapRight", "GapMiddle",
                                                      "TwoGaps", "Zigzag", "Pillars"};
-constexpr float kClimb = 9;  // units a second: the scene's speed 450 times the 0.02 s step
+constexpr float kClimb = 8.5f;  // units a second: the scene's speed 425 times the 0.02 s step
 
 class DodgerRun {
  public:

@@ -26,7 +26,13 @@ class Dodger : public ::testing::Test {
     if (!group) return nullptr;
     GameObject* bar = group->children().front();
     d.place(bar->position().x, bar->position().y - 1.5f);
-    bool stopped = d.run.runUntil([&] { return d.timeScale() == 0; }, 2);
+    bool stopped = d.run.runUntil(
+        [&] {
+          if (d.timeScale() == 0) return true;
+          lastShownScore = d.text("Canvas/HUD/Score");
+          return false;
+        },
+        2);
     return stopped ? bar : nullptr;
   }
   GameObject* ahead() {
@@ -35,6 +41,8 @@ class Dodger : public ::testing::Test {
     return nullptr;
   }
   void continuePlay() { d.run.click("ContinueButton"); }
+
+  std::string lastShownScore;  // the heads-up score in the last frame of play
 
   DodgerRun d;
 };
@@ -153,14 +161,13 @@ TEST_F(Dodger, FourthBumpEndsTheRunWithTheLastScoreShownAndTheDefaultAd) {
     continuePlay();
   }
   ASSERT_NE(bumpNextGroup(), nullptr);
-  std::string hudScore = d.text("Canvas/HUD/Score");
   EXPECT_TRUE(d.run.shown("Canvas/GameOver"));
   EXPECT_FALSE(d.run.shown("Canvas/HUD"));
   EXPECT_FALSE(d.run.shown("Canvas/MidMenu"));
   EXPECT_EQ(d.timeScale(), 0);
-  EXPECT_EQ(d.text("Canvas/GameOver/Card/Score"), hudScore);
-  EXPECT_EQ(d.text("Canvas/GameOver/Card/Score"),
-            std::to_string(static_cast<long>(std::ceil(d.player()->position().y * 10))));
+  // The score the heads-up display showed last, before the contact's step moved the ball.
+  EXPECT_EQ(d.text("Canvas/GameOver/Card/Score"), lastShownScore);
+  EXPECT_NEAR(std::stof(lastShownScore), std::ceil(d.player()->position().y * 10), 2);
   EXPECT_EQ(d.showCount("Default"), 1);
   EXPECT_EQ(d.showCount("Level Complete"), 1);
   EXPECT_TRUE(d.run.errors().empty());

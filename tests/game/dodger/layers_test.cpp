@@ -25,13 +25,16 @@ constexpr float kBand = 40;         // at or beyond this x no group is laid
 // obstacle tests put it back when they want groups).
 void climbClear(DodgerRun& d, float x = -20) { d.place(x, 2); }
 
+// The y of the scene's own road object, which the first piece goes above.
+float roadTop(DodgerRun& d) { return d.run.find("Road")->position().y; }
+
 TEST(RoadLayer, FirstPieceIsLaidAboveTheSceneRoadWhileStillFrozen) {
   DodgerRun d;
   EXPECT_EQ(d.timeScale(), 0);
   auto pieces = d.roadPieces();
   ASSERT_EQ(pieces.size(), 1u);
   EXPECT_FLOAT_EQ(pieces[0]->position().x, 0);
-  EXPECT_FLOAT_EQ(pieces[0]->position().y, kPiece);  // the scene's own piece sits at y = 0
+  EXPECT_FLOAT_EQ(pieces[0]->position().y, roadTop(d) + kPiece);  // right above the scene's own road
   d.run.seconds(3);  // frozen: nothing more
   EXPECT_EQ(d.roadPieces().size(), 1u);
 }
@@ -48,12 +51,12 @@ TEST(RoadLayer, PiecesFollowEndToEndOncePerIntervalAndLeaveAfterThirtySeconds) {
   EXPECT_NEAR(static_cast<float>(pieces.size()), 1 + std::floor(played / kInterval), 1);
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     EXPECT_FLOAT_EQ(pieces[k]->position().x, 0);
-    EXPECT_NEAR(pieces[k]->position().y, kPiece * static_cast<float>(k + 1), 1e-3) << k;
+    EXPECT_NEAR(pieces[k]->position().y, roadTop(d) + kPiece * static_cast<float>(k + 1), 1e-3) << k;
   }
   // After 30 s the oldest go, one per interval, so about 75 stay at once.
   d.run.seconds(25);
   pieces = d.roadPieces();
-  EXPECT_GT(pieces.front()->position().y, kPiece * 2);
+  EXPECT_GT(pieces.front()->position().y, roadTop(d) + kPiece * 2);
   EXPECT_NEAR(static_cast<float>(pieces.size()), 30 / kInterval, 2);
   d.run.seconds(10);
   EXPECT_NEAR(static_cast<float>(d.roadPieces().size()), 30 / kInterval, 2);
