@@ -11,8 +11,8 @@ namespace game {
 float RoadLayer::pieceLength() const { return Col ? Col->size().y : 0; }
 
 void RoadLayer::onCreate() {
-  engine::GameObject* base = Col.object();
-  RoadPos = (base ? base->position().y : 0) + pieceLength();
+  const engine::GameObject* road = Road ? Road->prototype() : nullptr;
+  RoadPos = (road ? road->position().y : 0) + pieceLength();
   count = 0;
 }
 

@@ -3,9 +3,6 @@
 // laid. When a piece falls due while the climbing object (`Car`) is at or below y = 1,
 // the layer stops for good. The first piece is laid before the first frame, frozen or not.
 //
-// `Road`'s position is that of the object carrying `Col`: the scene's own first piece,
-// whose collider height is the length of every piece.
-//
 // RoadSpawn1 (road game) and RoadSpawn (sideways dodger) differ only in the interval.
 #pragma once
 

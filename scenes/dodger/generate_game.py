@@ -237,7 +237,8 @@ def scene():
         player(),
         canvas(),
     ]
-    templates = {"RoadPiece": road_piece("RoadPiece")}
+    # The template's own position is where the layer starts: the first piece goes above it.
+    templates = {"RoadPiece": road_piece("RoadPiece", [0, ROAD_START, 0])}
     templates.update({name: group(name, bars) for name, bars in GROUPS.items()})
     return {"scene": "Game",
             "description": "Sideways dodger: climb the road on your own and steer past the bars laid ahead.",

@@ -25,8 +25,8 @@ constexpr float kBand = 40;         // at or beyond this x no group is laid
 // obstacle tests put it back when they want groups).
 void climbClear(DodgerRun& d, float x = -20) { d.place(x, 2); }
 
-// The y of the scene's own road object, which the first piece goes above.
-float roadTop(DodgerRun& d) { return d.run.find("Road")->position().y; }
+// The y of the road template's own position, which the first piece goes above.
+float roadTop(DodgerRun& d) { return d.roadLayer()->Road->prototype()->position().y; }
 
 TEST(RoadLayer, FirstPieceIsLaidAboveTheSceneRoadWhileStillFrozen) {
   DodgerRun d;
@@ -34,7 +34,7 @@ TEST(RoadLayer, FirstPieceIsLaidAboveTheSceneRoadWhileStillFrozen) {
   auto pieces = d.roadPieces();
   ASSERT_EQ(pieces.size(), 1u);
   EXPECT_FLOAT_EQ(pieces[0]->position().x, 0);
-  EXPECT_FLOAT_EQ(pieces[0]->position().y, roadTop(d) + kPiece);  // right above the scene's own road
+  EXPECT_FLOAT_EQ(pieces[0]->position().y, roadTop(d) + kPiece);  // right above the template's own place
   d.run.seconds(3);  // frozen: nothing more
   EXPECT_EQ(d.roadPieces().size(), 1u);
 }
