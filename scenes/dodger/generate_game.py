@@ -164,7 +164,8 @@ def hold_control(name, x, arrow, handler):
     return obj(name, components=[
         rect([0.5, 1], [0.5, 1], [x, -40], [320, 220]),
         {"type": "UIImage", "color": "#FFFFFF30", "shape": "roundedRect", "cornerRadius": 50},
-        {"type": "Button"}],
+        {"type": "Button", "onPress": binding("PlayerMovement9", handler, "Player"),
+         "onRelease": binding("PlayerMovement9", "NoVelocity", "Player")}],
         children=[obj("Arrow", components=[stretch(), label(">" if arrow > 0 else "<", 120, "#FFFFFFC0")])])
 
 
@@ -224,7 +225,8 @@ def canvas():
 def scene():
     objects = [
         obj("Main Camera", [0, PLAYER_Y + CAMERA_AHEAD, -10],
-            [{"type": "Camera", "orthographic": True, "orthographicSize": CAMERA_SIZE, "background": GRASS}],
+            [{"type": "Camera", "orthographic": True, "orthographicSize": CAMERA_SIZE, "background": GRASS},
+             {"type": "FollowCamera", "target": "Player", "offset": [0, CAMERA_AHEAD, -10], "lockX": True}],
             tag="MainCamera"),
         obj("GameManager", components=[
             {"type": "GameManager9", "MainMenuUI": "Canvas/MainMenu", "HUD": "Canvas/HUD",

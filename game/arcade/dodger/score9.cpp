@@ -4,13 +4,13 @@
 #include <string>
 
 #include "platform/core/game_object.h"
+#include "platform/core/number_text.h"
 
 namespace game {
 
 std::string Score9::shown(float score) {
   // A score just below 0 has a ceiling of -0, which reads as 0.
-  long whole = std::lround(std::ceil(score));
-  return std::to_string(whole);
+  return engine::intText(static_cast<long long>(std::ceil(score)));
 }
 
 void Score9::onUpdate() {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "tests/game/dodger/dodger_run.h"
 
@@ -81,31 +82,37 @@ TEST_F(Dodger, ClimbsAtSpeedTimesTheStepStraightUp) {
 
 // Held controls push sideways; releasing either (NoVelocity) stops both, and the player
 // keeps no sideways speed once the push ends.
-TEST_F(Dodger, HeldControlsSteerAndReleasingStopsBoth) {
+TEST_F(Dodger, HeldControlsSteerAndReleasingEitherStopsBoth) {
   d.start();
   d.place(0, 10);
+  std::string error;
+  auto hold = [&](const char* name) { ASSERT_TRUE(d.run.runtime().hold(name, error)) << error; };
+  auto let = [&](const char* name) { ASSERT_TRUE(d.run.runtime().let(name, error)) << error; };
   struct Case {
     const char* name;
-    bool right, left;
+    std::vector<const char*> held;
     int sign;  // of the sideways move
   };
-  for (Case c : {Case{"right", true, false, 1}, Case{"left", false, true, -1}, Case{"both", true, true, 0}}) {
+  for (const Case& c : {Case{"right", {"RightControl"}, 1}, Case{"left", {"LeftControl"}, -1},
+                        Case{"both", {"RightControl", "LeftControl"}, 0}}) {
     d.place(0, d.player()->position().y);
-    if (c.right) d.movement()->MoveRight1();
-    if (c.left) d.movement()->MoveLeft1();
+    for (const char* control : c.held) hold(control);
     d.run.seconds(0.5f);
     float x = d.player()->position().x;
     if (c.sign == 0)
       EXPECT_NEAR(x, 0, 1e-3) << c.name;
     else
       EXPECT_GT(x * static_cast<float>(c.sign), 1.0f) << c.name;
-    d.movement()->NoVelocity();
-    EXPECT_FALSE(d.movement()->MoveRight);
-    EXPECT_FALSE(d.movement()->MoveLeft);
+    let(c.held.front());  // lifting one finger stops both directions
+    d.run.frames(1);
+    EXPECT_FALSE(d.movement()->MoveRight) << c.name;
+    EXPECT_FALSE(d.movement()->MoveLeft) << c.name;
     d.run.frames(3);  // the last push is spent in the next step
     float stopped = d.player()->position().x;
     d.run.seconds(0.5f);
     EXPECT_NEAR(d.player()->position().x, stopped, 1e-3) << c.name;
+    for (std::size_t k = 1; k < c.held.size(); ++k) let(c.held[k]);
+    d.run.frames(1);
   }
 }
 
