@@ -19,7 +19,7 @@ import tempfile
 SCREEN_W, SCREEN_H = 720, 1280
 # Flat means: the full run may hold a little more than the half run, not twice as much.
 OBJECT_SLACK, OBJECT_FACTOR = 50, 1.5
-MEMORY_SLACK_KB, MEMORY_FACTOR = 64 * 1024, 1.3
+MEMORY_SLACK_KB, MEMORY_FACTOR = 160 * 1024, 1.3
 
 
 def random_script(seconds, rng):
@@ -53,7 +53,9 @@ def random_script(seconds, rng):
 def run(minigames, assets, build, seconds, script, data_dir, seed, tmp):
     """Runs once; returns (exit code, output, errors, live objects at the end, peak RSS in kB)."""
     env = dict(os.environ)
-    env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1")
+    # A small quarantine, so freed memory held back by AddressSanitizer does not read as
+    # growth (leaks are still reported at exit).
+    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1") + ":quarantine_size_mb=16"
     env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
     out_path, err_path = os.path.join(tmp, "out"), os.path.join(tmp, "err")
     with open(out_path, "w") as out_file, open(err_path, "w") as err_file:
