@@ -52,6 +52,7 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   ro.scene = o.scene;
   ro.seed = o.seed;
   ro.adsMode = o.ads;
+  ro.adTuning = o.adTuning;
   if (!o.dataDir.empty()) {
     ro.dataDir = o.dataDir;
   } else {
@@ -116,7 +117,7 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
     rt.frame();
     stats.frame(std::chrono::duration<double>(RunStats::Clock::now() - began).count());
     if (f == shotFrame) shoot();
-    if (rt.world().quitRequested()) break;
+    if (rt.quitRequested()) break;
     // With a script and no end given, the run ends a second after the last command.
     if (!maxFrames && script.finished()) maxFrames = f + 60;
   }

@@ -67,6 +67,17 @@ const CLI::Validator kSeconds(
     },
     "SECONDS");
 
+// A share from 0 to 1; "nan" would pass a plain range check.
+const CLI::Validator kFraction(
+    [](std::string& text) -> std::string {
+      char* end = nullptr;
+      double d = std::strtod(text.c_str(), &end);
+      if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(d) || d < 0 || d > 1)
+        return "must be a number from 0 to 1, not \"" + text + "\"";
+      return {};
+    },
+    "0..1");
+
 // Whole numbers written plainly, up to `max`: a sign would be wrapped around into a huge
 // unsigned value, and a number past the type's range would be cut to its largest.
 CLI::Validator wholeNumber(unsigned long long max) {
@@ -88,7 +99,8 @@ int main(int argc, char** argv) {
   CLI::App app{
       "minigames: a collection of casual portrait games (720 x 1280).\n"
       "With no options it opens the hub, a window listing every game; a tap opens that game,\n"
-      "Escape (the phone's back button) returns to the hub."};
+      "Escape (the phone's back button) closes an interstitial, else returns to the hub; a\n"
+      "game's own Exit returns to the hub too, and quits only a game started with --build."};
   app.set_help_flag("-h,--help", "Print this help and exit");
 
   engine::RunOptions opt;
@@ -114,13 +126,29 @@ int main(int argc, char** argv) {
                  "Folder of the settings store (settings.db); default: the per-user data folder");
   app.add_option("--assets", assets,
                  "Another folder holding builds/ and scenes/, to run your own scenes (default: the installed assets)");
-  app.add_option("--ads", opt.ads, "Interstitial ads: none (never fills), instant (fills at once), house (default: offline house ads)")
+  app.add_option("--ads", opt.ads, "Interstitial ads: none (never fills), instant (fills at once, every ask), house (default:\n"
+                 "offline house ads, paced as a real network)")
       ->check(CLI::IsMember({"none", "instant", "house"}));
+  app.add_option_function<float>(
+         "--ad-delay", [&opt](float v) { opt.adTuning.fetchSeconds = v; },
+         "House ads: real seconds from a cache request to a ready ad (default 1.5)")
+      ->check(kSeconds);
+  app.add_option_function<float>(
+         "--ad-fill", [&opt](float v) { opt.adTuning.fillRate = v; },
+         "House ads: chance from 0 to 1 that a request brings an ad (default 1)")
+      ->check(kFraction);
+  app.add_option_function<float>(
+         "--ad-interval", [&opt](float v) { opt.adTuning.minIntervalSeconds = v; },
+         "House ads: least real seconds between two interstitials (default 30). A shown ad\n"
+         "covers the screen half a second after the game asks for it, and its location stays\n"
+         "empty until the game's next cache request. instant and none ignore these three")
+      ->check(kSeconds);
   app.add_option("--script", opt.script,
                  "Headless: scripted input, lines 'AT COMMAND ARGS', AT in seconds or fN for frame N;\n"
                  "commands: tap X Y, down X Y [F], move X Y [F], up [F], click NAME, click @HANDLER,\n"
                  "hold NAME, hold @HANDLER, let NAME, press BUTTON, release BUTTON, slide NAME VALUE,\n"
-                 "quit (screen pixels, origin top left); a NAME with blanks goes in double quotes:\n"
+                 "back (Escape: closes an interstitial, else returns to the hub, in the hub ends the\n"
+                 "run), quit (screen pixels, origin top left); a NAME with blanks goes in double quotes:\n"
                  "click \"Main Camera\". F is a finger, 0 (the default, the one taps use), 1, 2, ...:\n"
                  "several fingers down at once hold several controls. hold puts a finger of its own\n"
                  "on a control and keeps it there until let lifts it.\n"

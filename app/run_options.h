@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/ads/ad_service_factory.h"
+
 namespace engine {
 
 struct RunOptions {
@@ -17,6 +19,7 @@ struct RunOptions {
   std::uint64_t seed = 1;
   std::string dataDir;
   std::string ads = "house";
+  AdTuning adTuning;
   std::string script;
   bool dumpStore = false;
   bool dumpScene = false;

@@ -23,6 +23,7 @@ int runWindowed(const RunOptions& o, std::ostream& err) {
   ro.scene = o.scene;
   ro.seed = o.seed;
   ro.adsMode = o.ads;
+  ro.adTuning = o.adTuning;
   ro.audio = [](Log& log) { return std::make_unique<MixerAudio>(log); };
   if (!o.dataDir.empty()) {
     ro.dataDir = o.dataDir;
@@ -66,11 +67,8 @@ int runWindowed(const RunOptions& o, std::ostream& err) {
     if (ev.quit) break;
     if (ev.stats) err << "stats: " << stats.frameLine() << "; " << stats.endLine(rt.world()) << "; "
                       << stats.windowLine() << "\n";
-    if (ev.back) {
-      // Back leaves a game for the hub; in the hub it leaves the application.
-      if (rt.options().build == kHub) break;
-      if (!rt.openBuild(kHub, error)) err << error << "\n";
-    }
+    // Back closes an ad, else leaves a game for the hub; in the hub it leaves the application.
+    if (ev.back && rt.back()) break;
     float dt = std::chrono::duration<float>(began - last).count();
     last = began;
     stats.firstFrame();
@@ -83,7 +81,7 @@ int runWindowed(const RunOptions& o, std::ostream& err) {
       shotFailed = !saveScreenshot(rt.world(), o.screenshot);
       shotTaken = true;
     }
-    if (rt.world().quitRequested()) break;
+    if (rt.quitRequested()) break;
     deadline += kPeriod;
     auto now = Clock::now();
     if (now - deadline > 4 * kPeriod) deadline = now;

@@ -57,7 +57,7 @@ std::unique_ptr<SettingsStore> openStore(const std::filesystem::path& dataDir, L
                                        [&log](std::string_view line) { log.warning(line); });
 }
 
-std::unique_ptr<AdService> makeAds(std::string_view mode, std::uint64_t seed) { return makeAdService(mode, seed); }
+std::unique_ptr<AdService> makeAds(std::string_view mode, std::uint64_t seed, const AdTuning& tuning) { return makeAdService(mode, seed, tuning); }
 
 std::unique_ptr<AdService> recordAds(AdService& inner, std::function<void(const std::string&)> report) {
   return std::make_unique<RecordingAdService>(inner, [report](const AdEvent& e) { report(toString(e)); });

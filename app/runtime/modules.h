@@ -26,7 +26,7 @@ void registerPlatformComponents(ComponentRegistry& registry);
 void installSystems(World& world, std::unique_ptr<AudioBackend> audio);
 
 std::unique_ptr<SettingsStore> openStore(const std::filesystem::path& dataDir, Log& log);
-std::unique_ptr<AdService> makeAds(std::string_view mode, std::uint64_t seed);
+std::unique_ptr<AdService> makeAds(std::string_view mode, std::uint64_t seed, const AdTuning& tuning);
 // Wraps a service so every call is reported: "cache L", "cached? L yes|no", "show L".
 std::unique_ptr<AdService> recordAds(AdService& inner, std::function<void(const std::string&)> report);
 

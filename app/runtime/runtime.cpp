@@ -48,7 +48,7 @@ Runtime::Runtime(RuntimeOptions options, std::vector<Registrar> games) : options
   if (options_.ads) {
     ads_ = options_.ads;
   } else {
-    ownedAds_ = modules::makeAds(options_.adsMode, options_.seed);
+    ownedAds_ = modules::makeAds(options_.adsMode, options_.seed, options_.adTuning);
     ads_ = ownedAds_.get();
   }
   recordingAds_ = modules::recordAds(*ads_, [this](const std::string& text) { record("ad", text); });
@@ -89,7 +89,18 @@ std::vector<std::string> Runtime::logLines() const {
   return out;
 }
 
-bool Runtime::start(std::string& error) { return openBuild(options_.build, error); }
+bool Runtime::start(std::string& error) {
+  startBuild_ = options_.build;
+  return openBuild(options_.build, error);
+}
+
+bool Runtime::back() {
+  if (ads_->overlayBack()) return false;  // as on a phone, back closes the ad first
+  if (options_.build == kHub) return true;
+  std::string error;
+  if (!openBuild(kHub, error)) world_->log().error("cannot open build \"" + std::string(kHub) + "\": " + error);
+  return false;
+}
 
 bool Runtime::openBuild(const std::string& name, std::string& error) {
   BuildProfile build;
@@ -136,6 +147,15 @@ void Runtime::frame(float dt, bool draw) {
   if (auto next = world_->takeBuildRequest()) {
     std::string error;
     if (!openBuild(*next, error)) world_->log().error("cannot open build \"" + *next + "\": " + error);
+  }
+  // In the collection a game's quit is the way back to the hub, not out of the program.
+  if (world_->quitRequested() && startBuild_ == kHub && options_.build != kHub) {
+    world_->cancelQuit();
+    std::string error;
+    if (!openBuild(kHub, error)) {
+      world_->log().error("cannot open build \"" + std::string(kHub) + "\": " + error);
+      world_->quit();
+    }
   }
 }
 

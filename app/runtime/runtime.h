@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/ad_service_factory.h"
 #include "platform/core/world.h"
 #include "platform/data/registry.h"
 #include "platform/data/scene_loader.h"
@@ -32,6 +33,7 @@ struct RuntimeOptions {
   // Ads: an injected service, else by mode ("none", "instant", "house").
   AdService* ads = nullptr;
   std::string adsMode = "house";
+  AdTuning adTuning;  // the house ads' delay, fill rate and interval
   // The audio device; null: silent (headless runs and tests).
   std::function<std::unique_ptr<AudioBackend>(Log&)> audio;
 };
@@ -47,6 +49,7 @@ class Runtime {
  public:
   using Registrar = std::function<void(ComponentRegistry&)>;
   static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+  static constexpr const char* kHub = "hub";
 
   // `games` register the game components this run may meet.
   Runtime(RuntimeOptions options, std::vector<Registrar> games);
@@ -58,6 +61,12 @@ class Runtime {
   bool start(std::string& error);
   // Switches to another build and loads its first scene (the hub does this).
   bool openBuild(const std::string& name, std::string& error);
+  // Back (Escape, the phone's back button): closes an interstitial that is up, else leaves
+  // a game for the hub. True when it leaves the hub itself: the application should end.
+  bool back();
+  // True when the run should end: a game's quit (its Exit) ends the run only when the run
+  // started in that game; opened from the hub, the quit has already returned to the hub.
+  bool quitRequested() const { return world_->quitRequested(); }
   // One frame of `dt` seconds (headless: 1/60 s, nothing drawn).
   void frame(float dt = kHeadlessFrame, bool draw = false);
   void frames(int n) {
@@ -132,6 +141,7 @@ class Runtime {
     Vec2 at;
   };
   std::map<std::string, Hold> holds_;  // held names
+  std::string startBuild_;             // the build the run began with
   bool releasePointerNextFrame_ = false;
   bool releaseArmed_ = false;
 };

@@ -69,7 +69,7 @@ Arity arity(const std::string& verb) {
   if (verb == "click" || verb == "press" || verb == "release" || verb == "hold" || verb == "let")
     return {1, 1};
   if (verb == "up") return {0, 1};
-  if (verb == "quit") return {0, 0};
+  if (verb == "quit" || verb == "back") return {0, 0};
   return {-1, -1};
 }
 
@@ -199,6 +199,8 @@ bool Script::runDue(Runtime& rt, long frame, double t) {
       ok = num(1, x) && rt.slide(c->args[0], x, error);
     } else if (c->verb == "quit") {
       goOn = false;
+    } else if (c->verb == "back") {
+      if (rt.back()) goOn = false;  // back in the hub leaves the application
     }
     if (!ok) rt.record("error", "script line " + std::to_string(c->line) + ": " + c->verb + ": " + error, frame);
     c->verb.clear();  // done

@@ -9,6 +9,8 @@
 //   hold NAME | hold @HANDLER | let NAME        keep a finger of its own down on it, lift it
 //   press BUTTON | release BUTTON               virtual buttons ("Fire1", "Jump")
 //   slide NAME VALUE                            set a slider and fire its change handler
+//   back                                        Escape: closes an ad, else to the hub;
+//                                               in the hub it ends the run
 //   quit                                        end the run
 // A word in double quotes may hold blanks: click "Main Camera". Blank lines and lines
 // starting with '#' are ignored.

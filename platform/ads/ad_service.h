@@ -36,6 +36,8 @@ class AdService {
   virtual AdOverlayState overlay() const { return {}; }
   // A pointer tap while the overlay is up; closes it when it hits the close control.
   virtual void overlayTap(Vec2 /*screenPoint*/) {}
+  // Back while an overlay is up closes it, as on a phone; true when it took the back.
+  virtual bool overlayBack() { return false; }
 };
 
 }  // namespace engine

@@ -4,11 +4,20 @@
 
 namespace engine {
 
-std::unique_ptr<AdService> makeAdService(std::string_view mode, std::uint64_t seed) {
+std::unique_ptr<AdService> makeAdService(std::string_view mode, std::uint64_t seed,
+                                         const AdTuning& tuning) {
   HouseAdSettings settings;
   settings.seed = seed;
-  if (mode == "house") return std::make_unique<HouseAdService>(settings);
+  if (mode == "house") {
+    settings.fetchSeconds = tuning.fetchSeconds.value_or(settings.fetchSeconds);
+    settings.fillRate = tuning.fillRate.value_or(settings.fillRate);
+    settings.minIntervalSeconds = tuning.minIntervalSeconds.value_or(settings.minIntervalSeconds);
+    return std::make_unique<HouseAdService>(settings);
+  }
+  settings.showDelaySeconds = 0;
+  settings.minIntervalSeconds = 0;
   if (mode == "instant") {
+    settings.refetchAfterShow = true;
     settings.fetchSeconds = 0;
     settings.fillRate = 1;
     return std::make_unique<HouseAdService>(settings);

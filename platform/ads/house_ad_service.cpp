@@ -14,6 +14,8 @@ HouseAdService::HouseAdService(HouseAdSettings settings, std::vector<HouseAd> ad
   settings_.fillRate = std::clamp(settings_.fillRate, 0.0f, 1.0f);
   settings_.fetchSeconds = std::max(settings_.fetchSeconds, 0.0f);
   settings_.closeDelaySeconds = std::max(settings_.closeDelaySeconds, 0.0f);
+  settings_.showDelaySeconds = std::max(settings_.showDelaySeconds, 0.0f);
+  settings_.minIntervalSeconds = std::max(settings_.minIntervalSeconds, 0.0f);
   if (ads_.empty()) ads_ = defaultHouseAds();
 }
 
@@ -44,18 +46,34 @@ bool HouseAdService::fetching(std::string_view location) const {
 }
 
 void HouseAdService::show(std::string_view location) {
-  if (overlay_.shown) return;  // one interstitial at a time; this one stays cached
+  if (overlay_.shown || pending_.shown) return;  // one interstitial at a time; this one stays cached
+  if (sinceShowSeconds_ >= 0 && sinceShowSeconds_ + kSlackSeconds < settings_.minIntervalSeconds)
+    return;
   auto it = slots_.find(location);
   if (it == slots_.end() || it->second.state != Slot::State::Ready) return;
   const HouseAd& ad = ads_[it->second.ad];
-  overlay_ = AdOverlayState{};
-  overlay_.shown = true;
-  overlay_.location = it->first;
-  overlay_.title = ad.title;
-  overlay_.background = ad.background;
+  AdOverlayState next;
+  next.shown = true;
+  next.location = it->first;
+  next.title = ad.title;
+  next.background = ad.background;
+  sinceShowSeconds_ = 0;
+  if (settings_.refetchAfterShow)
+    startFetch(it->second);
+  else
+    it->second.state = Slot::State::Idle;
+  if (settings_.showDelaySeconds <= 0) {
+    cover(std::move(next));
+  } else {
+    pending_ = std::move(next);
+    pendingSeconds_ = settings_.showDelaySeconds;
+  }
+}
+
+void HouseAdService::cover(AdOverlayState next) {
+  overlay_ = std::move(next);
   overlaySeconds_ = 0;
   overlay_.closeVisible = settings_.closeDelaySeconds <= 0;
-  startFetch(it->second);
 }
 
 void HouseAdService::tick(float unscaledSeconds) {
@@ -66,7 +84,14 @@ void HouseAdService::tick(float unscaledSeconds) {
     if (slot.remainingSeconds <= kSlackSeconds)
       slot.state = slot.fills ? Slot::State::Ready : Slot::State::Idle;
   }
-  if (overlay_.shown) {
+  if (sinceShowSeconds_ >= 0) sinceShowSeconds_ += unscaledSeconds;
+  if (pending_.shown) {
+    pendingSeconds_ -= unscaledSeconds;
+    if (pendingSeconds_ <= kSlackSeconds) {
+      cover(std::move(pending_));
+      pending_ = AdOverlayState{};
+    }
+  } else if (overlay_.shown) {
     overlaySeconds_ += unscaledSeconds;
     if (overlaySeconds_ + kSlackSeconds >= settings_.closeDelaySeconds)
       overlay_.closeVisible = true;
@@ -78,6 +103,14 @@ void HouseAdService::overlayTap(Vec2 screenPoint) {
   Vec2 d = screenPoint - overlay_.closeCenter;
   if (d.x * d.x + d.y * d.y > overlay_.closeRadius * overlay_.closeRadius) return;
   overlay_ = AdOverlayState{};
+}
+
+bool HouseAdService::overlayBack() {
+  // Back during the beat leaves the game as asked; the ad must not then cover the next scene.
+  pending_ = AdOverlayState{};
+  if (!overlay_.shown) return false;
+  overlay_ = AdOverlayState{};
+  return true;
 }
 
 }  // namespace engine

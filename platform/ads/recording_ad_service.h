@@ -26,6 +26,7 @@ class RecordingAdService final : public AdService {
   void tick(float unscaledSeconds) override { inner_->tick(unscaledSeconds); }
   AdOverlayState overlay() const override { return inner_->overlay(); }
   void overlayTap(Vec2 screenPoint) override { inner_->overlayTap(screenPoint); }
+  bool overlayBack() override { return inner_->overlayBack(); }
 
   const std::vector<AdEvent>& events() const { return events_; }
   void clearEvents() { events_.clear(); }

@@ -112,6 +112,7 @@ class World {
   // Asks the application to end after this frame.
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  void cancelQuit() { quitRequested_ = false; }
   // A screen resolution request; the window maps it onto the 720 × 1280 logical screen.
   struct ResolutionRequest {
     int width, height;

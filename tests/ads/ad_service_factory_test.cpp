@@ -34,6 +34,37 @@ TEST(AdServiceFactory, InstantAdsStillShowAnOverlayThePlayerCloses) {
   EXPECT_FALSE(ads->overlay().shown);
 }
 
+// The house ads' settings from the command line; the test modes ignore them.
+TEST(AdServiceFactory, HouseAdsTakeTheirDelayFillAndInterval) {
+  engine::AdTuning tuning;
+  tuning.fetchSeconds = 0.25f;
+  tuning.minIntervalSeconds = 2;
+  auto ads = engine::makeAdService("house", 5, tuning);
+  auto askTwice = [](engine::AdService& a, float apart) {
+    int covered = 0;
+    for (int i = 0; i < 2; ++i) {
+      a.cache("Default");
+      a.tick(0.25f);
+      a.show("Default");
+      a.tick(0.5f);  // the beat before it covers the screen
+      if (a.overlay().shown) ++covered;
+      a.tick(1.0f);
+      a.overlayTap(a.overlay().closeCenter);
+      a.tick(apart);
+    }
+    return covered;
+  };
+  EXPECT_EQ(askTwice(*ads, 0), 1) << "1.75 s apart, inside the interval";
+  ads = engine::makeAdService("house", 5, tuning);
+  EXPECT_EQ(askTwice(*ads, 0.5f), 2) << "2.25 s apart";
+
+  tuning.fillRate = 0;
+  ads = engine::makeAdService("house", 5, tuning);
+  EXPECT_EQ(askTwice(*ads, 5), 0);
+  ads = engine::makeAdService("instant", 5, tuning);
+  EXPECT_EQ(askTwice(*ads, 0), 2) << "instant stays exact";
+}
+
 TEST(AdServiceFactory, KnowsItsModesAndRefusesOthers) {
   for (std::string_view mode : engine::adServiceModes())
     EXPECT_NE(engine::makeAdService(mode, 1), nullptr) << mode;

@@ -19,26 +19,31 @@ void runFrames(engine::AdService& ads, int frames) {
   for (int i = 0; i < frames; ++i) ads.tick(kFrame);
 }
 
-HouseAdSettings withFill(float fillRate, std::uint64_t seed = 7) {
+// No beat and no interval: each show covers the screen at once.
+HouseAdSettings unpaced() {
   HouseAdSettings s;
+  s.showDelaySeconds = 0;
+  s.minIntervalSeconds = 0;
+  return s;
+}
+
+HouseAdSettings withFill(float fillRate, std::uint64_t seed = 7) {
+  HouseAdSettings s = unpaced();
   s.fillRate = fillRate;
   s.seed = seed;
   return s;
 }
 
-// The outcomes of `count` fetches in a row (default 1.5 s fetches). Each round sees
-// exactly one fetch: the one cache() starts, or the one the last show started by itself.
+// The outcomes of `count` fetches in a row (default 1.5 s fetches), one per round.
 std::vector<bool> fillPattern(HouseAdService& ads, int count) {
   std::vector<bool> filled;
-  bool fetchStartedByShow = false;
   for (int i = 0; i < count; ++i) {
-    if (!fetchStartedByShow) ads.cache("Default");
+    ads.cache("Default");
     ads.tick(2.0f);
     filled.push_back(ads.hasCached("Default"));
-    fetchStartedByShow = filled.back();
     if (filled.back()) {
       ads.show("Default");
-      ads.tick(1.0f);  // the close control shows; the next fetch is still running
+      ads.tick(1.0f);  // the close control shows
       ads.overlayTap(ads.overlay().closeCenter);
     }
   }
@@ -159,7 +164,7 @@ TEST(HouseAdService, TheSameSeedRepeatsExactly) {
 }
 
 TEST(HouseAdService, ShowPutsUpAHouseAdThatClosesOnItsCloseControl) {
-  HouseAdService ads;
+  HouseAdService ads(unpaced());
   ads.cache("Game Over");
   ads.tick(1.5f);
   ASSERT_TRUE(ads.hasCached("Game Over"));
@@ -186,17 +191,100 @@ TEST(HouseAdService, ShowPutsUpAHouseAdThatClosesOnItsCloseControl) {
   EXPECT_FALSE(ads.overlay().shown);
 }
 
-TEST(HouseAdService, AShowUsesTheAdAndFetchesTheNextOne) {
-  HouseAdService ads;
+TEST(HouseAdService, AShownAdIsGoneUntilTheNextCacheRequest) {
+  HouseAdService ads(unpaced());
   ads.cache("Level Complete");
   ads.tick(1.5f);
   ads.show("Level Complete");
   EXPECT_FALSE(ads.hasCached("Level Complete"));
-  EXPECT_TRUE(ads.fetching("Level Complete"));
+  EXPECT_FALSE(ads.fetching("Level Complete")) << "a show fetches nothing by itself";
   ads.tick(1.0f);
   ads.overlayTap(ads.overlay().closeCenter);
-  ads.tick(0.5f);
+  ads.tick(5.0f);
+  EXPECT_FALSE(ads.hasCached("Level Complete"));
+  ads.show("Level Complete");
+  EXPECT_FALSE(ads.overlay().shown);
+
+  ads.cache("Level Complete");
+  ads.tick(1.5f);
   EXPECT_TRUE(ads.hasCached("Level Complete"));
+
+  HouseAdSettings refill = unpaced();
+  refill.refetchAfterShow = true;
+  HouseAdService eager(refill);
+  eager.cache("Default");
+  eager.tick(1.5f);
+  eager.show("Default");
+  EXPECT_TRUE(eager.fetching("Default")) << "the test mode refills at once";
+}
+
+TEST(HouseAdService, TwoAsksWithinTheIntervalShowOneAd) {
+  HouseAdSettings s;  // the house defaults: 30 s apart, half a second's beat
+  HouseAdService ads(s);
+  EXPECT_EQ(s.minIntervalSeconds, 30.0f);
+  int covered = 0;
+  // Asks at 0 s and 10 s (the same location and another), then at 31 s.
+  auto askAndClose = [&](const char* location) {
+    ads.cache(location);
+    ads.tick(1.5f);
+    ASSERT_TRUE(ads.hasCached(location));
+    ads.show(location);
+    EXPECT_FALSE(ads.overlay().shown) << "the game's end shows for a beat first";
+    runFrames(ads, 30);
+    if (ads.overlay().shown) {
+      ++covered;
+      ads.tick(1.0f);
+      ads.overlayTap(ads.overlay().closeCenter);
+    }
+  };
+  askAndClose("Game Over");
+  EXPECT_EQ(covered, 1);
+  ads.tick(6.0f);
+  askAndClose("Game Over");
+  askAndClose("Default");
+  EXPECT_EQ(covered, 1) << "asks within 30 s of a show show nothing";
+  EXPECT_TRUE(ads.hasCached("Default")) << "a refused show keeps its ad";
+  ads.tick(16.0f);
+  ads.show("Default");
+  runFrames(ads, 30);
+  EXPECT_TRUE(ads.overlay().shown) << "30 s after the first show the next may come";
+}
+
+TEST(HouseAdService, TheOverlayCoversTheScreenAfterAShortBeat) {
+  HouseAdService ads;
+  ads.cache("Game Over");
+  ads.tick(1.5f);
+  ads.show("Game Over");
+  EXPECT_FALSE(ads.hasCached("Game Over")) << "the ad is used at the ask";
+  runFrames(ads, 29);
+  EXPECT_FALSE(ads.overlay().shown);
+  runFrames(ads, 1);
+  ASSERT_TRUE(ads.overlay().shown);
+  EXPECT_EQ(ads.overlay().location, "Game Over");
+  EXPECT_FALSE(ads.overlay().closeVisible) << "the close delay counts from the cover";
+  runFrames(ads, 60);
+  EXPECT_TRUE(ads.overlay().closeVisible);
+}
+
+TEST(HouseAdService, BackClosesTheOverlayOrDropsOneStillToCome) {
+  HouseAdService ads;
+  EXPECT_FALSE(ads.overlayBack()) << "nothing up: back is the game's";
+  ads.cache("Default");
+  ads.tick(1.5f);
+  ads.show("Default");
+  runFrames(ads, 30);
+  ASSERT_TRUE(ads.overlay().shown);
+  EXPECT_TRUE(ads.overlayBack()) << "closes it even before its close control shows";
+  EXPECT_FALSE(ads.overlay().shown);
+
+  ads.tick(40.0f);
+  ads.cache("Default");
+  ads.tick(1.5f);
+  ads.show("Default");
+  runFrames(ads, 10);
+  EXPECT_FALSE(ads.overlayBack()) << "in the beat the back still goes to the game";
+  runFrames(ads, 60);
+  EXPECT_FALSE(ads.overlay().shown) << "and the ad does not cover what comes next";
 }
 
 TEST(HouseAdService, ShowWithoutAReadyAdDoesNothing) {
@@ -213,7 +301,7 @@ TEST(HouseAdService, ShowWithoutAReadyAdDoesNothing) {
 }
 
 TEST(HouseAdService, OneOverlayAtATime) {
-  HouseAdService ads;
+  HouseAdService ads(unpaced());
   ads.cache("Default");
   ads.cache("Game Over");
   ads.tick(1.5f);
@@ -229,7 +317,7 @@ TEST(HouseAdService, OneOverlayAtATime) {
 
 TEST(HouseAdService, TheWorldAdvancesFetchesInRealTimeAndTheOverlayTakesTheTap) {
   engine::World world;
-  HouseAdService ads;
+  HouseAdService ads(unpaced());
   world.setAds(&ads);
   world.time().setTimeScale(0);  // a frozen game still gets its ad
   ads.cache("Game Over");

@@ -35,7 +35,7 @@ TEST(RecordingAdService, RecordsAndReportsEveryRequestAndForwardsIt) {
 }
 
 TEST(RecordingAdService, PassesTimeAndTheOverlayThrough) {
-  engine::RecordingAdService ads(engine::makeAdService("house", 3));
+  engine::RecordingAdService ads(engine::makeAdService("instant", 3));
   ads.cache("Game Over");
   ads.tick(1.5f);
   ASSERT_TRUE(ads.hasCached("Game Over"));
