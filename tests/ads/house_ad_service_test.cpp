@@ -223,7 +223,7 @@ TEST(HouseAdService, TwoAsksWithinTheIntervalShowOneAd) {
   HouseAdService ads(s);
   EXPECT_EQ(s.minIntervalSeconds, 30.0f);
   int covered = 0;
-  // Asks at 0 s and 10 s (the same location and another), then at 31 s.
+  // Asks at 1.5 s, then about 10 s and 12 s (the same location and another), then at 31.5 s.
   auto askAndClose = [&](const char* location) {
     ads.cache(location);
     ads.tick(1.5f);
@@ -244,7 +244,7 @@ TEST(HouseAdService, TwoAsksWithinTheIntervalShowOneAd) {
   askAndClose("Default");
   EXPECT_EQ(covered, 1) << "asks within 30 s of a show show nothing";
   EXPECT_TRUE(ads.hasCached("Default")) << "a refused show keeps its ad";
-  ads.tick(16.0f);
+  ads.tick(19.0f);
   ads.show("Default");
   runFrames(ads, 30);
   EXPECT_TRUE(ads.overlay().shown) << "30 s after the first show the next may come";
