@@ -46,7 +46,8 @@ rc=0; "$bin" --assets "$tmp/assets" --build broken --headless --frames 5 --data-
 # Values that cannot be meant are refused with a clear error and a non-zero exit.
 mkdir -p "$tmp/folder"
 for args in "--seconds nan" "--seconds inf" "--seconds -1" "--at nan" "--at -inf" "--seed -3" "--seed 1.5" \
-            "--frames -1" "--frames 99999999999999999999999" "--script $tmp/folder" "--script $tmp/none.txt"; do
+            "--frames -1" "--frames 99999999999999999999999" "--script $tmp/folder" "--script $tmp/none.txt" \
+            "--ad-fill 1.5" "--ad-fill nan" "--ad-delay -1" "--ad-interval inf"; do
   rc=0; timeout 20 "$bin" --build hub --headless --data-dir "$tmp/data" $args > /dev/null 2> "$tmp/err" || rc=$?
   [ "$rc" != 0 ] && [ "$rc" != 124 ] && [ -s "$tmp/err" ] || fail "$args: exit $rc, error: $(cat "$tmp/err")"
 done
