@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/ads/ad_service.h"
+#include "platform/ads/ad_service_factory.h"
 #include "platform/core/world.h"
 #include "platform/data/registry.h"
 #include "platform/store/settings_store.h"
