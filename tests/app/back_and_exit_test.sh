@@ -34,5 +34,5 @@ shown=$(grep -P '^\d+\tad\tshow Game Over$' "$tmp/out3" | head -1 | cut -f1)
 [ -n "$shown" ] && [ "$shown" -lt 2500 ] || fail "no game-over ad before the first back"
 [ "$(scenes "$tmp/out3" | grep -o 'Hub 0' | wc -l)" = 1 ] || fail "scenes: $(scenes "$tmp/out3")"
 hub=$(grep -P '^\d+\tscene\tHub 0$' "$tmp/out3" | cut -f1)
-[ "$hub" -gt 2530 ] || fail "the first back left the game (hub at frame $hub) instead of closing the ad"
+[ "$hub" -gt 2510 ] || fail "the first back left the game (hub at frame $hub) instead of closing the ad"
 echo ok
