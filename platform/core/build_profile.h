@@ -10,9 +10,15 @@
 
 namespace engine {
 
+// The 2D collision layers of a build by index, at most 16: "Default" (layer 0), then the
+// names the build profile lists.
+using LayerNames = std::vector<std::string>;
+inline constexpr std::size_t kMaxLayers = 16;
+
 struct SceneEntry {
   std::string name;  // what games load it by
   std::string file;  // scene file, relative to the asset folder
+  LayerNames layers{"Default"};  // the build's, for the colliders the scene names layers of
 };
 
 struct BuildProfile {
@@ -20,11 +26,18 @@ struct BuildProfile {
   std::string title;  // shown in the hub
   std::vector<SceneEntry> scenes;
   std::string firstScene;
+  LayerNames layers{"Default"};
 
   std::optional<int> indexOf(std::string_view sceneName) const {
     for (std::size_t i = 0; i < scenes.size(); ++i)
       if (scenes[i].name == sceneName) return static_cast<int>(i);
     return std::nullopt;
+  }
+  // The index of a collision layer by name, or -1.
+  int layerIndex(std::string_view layer) const {
+    for (std::size_t i = 0; i < layers.size(); ++i)
+      if (layers[i] == layer) return static_cast<int>(i);
+    return -1;
   }
 };
 

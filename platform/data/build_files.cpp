@@ -35,7 +35,8 @@ BuildProfile readBuildProfile(const fs::path& assetRoot, const std::string& name
   auto fault = [&](const std::string& m) { return DataError(file + ": " + m); };
   if (!j.is_object()) throw fault("a build profile must be a JSON object");
   for (auto& [k, v] : j.items())
-    if (k != "name" && k != "title" && k != "scenes" && k != "first") throw fault("unknown key \"" + k + "\"");
+    if (k != "name" && k != "title" && k != "scenes" && k != "first" && k != "layers")
+      throw fault("unknown key \"" + k + "\"");
   BuildProfile b;
   b.name = name;
   if (j.contains("name") && (!j["name"].is_string() || j["name"].get<std::string>() != name))
@@ -44,12 +45,26 @@ BuildProfile readBuildProfile(const fs::path& assetRoot, const std::string& name
   b.title = j.contains("title") ? j["title"].get<std::string>() : name;
   if (!j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty())
     throw fault("\"scenes\" must be a non-empty array");
+  if (j.contains("layers")) {
+    const Json& l = j["layers"];
+    if (!l.is_array()) throw fault("\"layers\" must be an array of layer names");
+    for (const Json& n : l) {
+      if (!n.is_string() || !plainName(n.get<std::string>()))
+        throw fault("each layer name must be letters, digits, '-' or '_'");
+      std::string name = n.get<std::string>();
+      if (name == "Default") throw fault("\"Default\" is every build's layer 0; list only the others");
+      if (b.layerIndex(name) >= 0) throw fault("layer \"" + name + "\" is listed twice");
+      b.layers.push_back(name);
+    }
+    if (b.layers.size() > kMaxLayers)
+      throw fault("at most " + std::to_string(kMaxLayers - 1) + " layers besides \"Default\"");
+  }
   std::set<std::string> seen;
   for (const Json& s : j["scenes"]) {
     if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("file") ||
         !s["file"].is_string())
       throw fault("each scene needs \"name\" and \"file\" strings");
-    SceneEntry e{s["name"].get<std::string>(), s["file"].get<std::string>()};
+    SceneEntry e{s["name"].get<std::string>(), s["file"].get<std::string>(), b.layers};
     if (!seen.insert(e.name).second) throw fault("scene \"" + e.name + "\" is listed twice");
     b.scenes.push_back(e);
   }
@@ -115,7 +130,9 @@ std::vector<std::string> validateBuilds(const ComponentRegistry& registry, const
     }
     std::vector<const SceneSummary*> scenes;
     for (auto& s : b.scenes) {
-      auto [it, fresh] = checked.try_emplace(s.name + "\n" + s.file);
+      std::string key = s.name + "\n" + s.file;
+      for (auto& l : s.layers) key += "\n" + l;  // layer names are read against the build's table
+      auto [it, fresh] = checked.try_emplace(key);
       if (fresh)
         for (auto& e : loader.check(s, &it->second)) errors.push_back(e);
       scenes.push_back(&it->second);

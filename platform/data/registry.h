@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/build_profile.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/object_template.h"
@@ -73,6 +74,11 @@ class FieldContext {
   virtual World& world() = 0;
   // A scene name that the field's value loads; checked against the build by validation.
   virtual void loadsScene(std::string_view) {}
+  // The build's 2D collision layers, by index ("Default" first).
+  virtual const LayerNames& layerNames() const {
+    static const LayerNames kDefault{"Default"};
+    return kDefault;
+  }
 };
 
 template <class T, class Enable = void>

@@ -38,6 +38,7 @@ struct SceneSource {
   Json doc;
   fs::path assetRoot;
   const ComponentRegistry* registry;
+  LayerNames layers;
 };
 
 class JsonTemplate;
@@ -65,6 +66,7 @@ class Builder final : public FieldContext {
     return {std::string(relative), resolveAsset(src_->assetRoot, relative).string()};
   }
   const ComponentRegistry& registry() const override { return *src_->registry; }
+  const LayerNames& layerNames() const override { return src_->layers; }
   World& world() override { return world_; }
   void loadsScene(std::string_view name) override {
     if (summary_ && current_)
@@ -347,6 +349,7 @@ std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry, 
   src->file = entry.file;
   src->assetRoot = assetRoot;
   src->registry = &registry;
+  src->layers = entry.layers;
   fs::path full;
   try {
     full = resolveAsset(assetRoot, entry.file);

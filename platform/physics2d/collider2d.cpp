@@ -46,6 +46,23 @@ void Collider2D::setBounciness(float b) {
     for (b2Fixture* fx : state_->fixtures) fx->SetRestitution(b);
 }
 
+void Collider2D::setLayer(int index) {
+  layer_ = index < 0 || index >= 16 ? 0 : index;
+  applyFilter();
+}
+void Collider2D::setMeets(std::uint16_t layers) {
+  meets_ = layers;
+  applyFilter();
+}
+void Collider2D::applyFilter() {
+  if (!state_) return;
+  b2Filter f;
+  f.categoryBits = static_cast<std::uint16_t>(1u << layer_);
+  f.maskBits = meets_;
+  // Box2D re-tests the contacts; pairs that no longer meet end as any contact ends.
+  for (b2Fixture* fx : state_->fixtures) fx->SetFilterData(f);
+}
+
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   if (state_ && state_->host) return state_->host->rigidbody;
   for (GameObject* o = &gameObject(); o; o = o->parent())

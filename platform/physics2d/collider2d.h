@@ -35,6 +35,14 @@ class Collider2D : public Component {
   void setFriction(float f);
   float bounciness() const { return bounciness_; }
   void setBounciness(float b);
+  // Collision layer: an index into the build's layer table (0..15; 0 is "Default"). Two
+  // colliders meet (collide, or report as triggers) only when each one's `meets` holds
+  // the other's layer. Default: layer 0, meeting every layer.
+  int layer() const { return layer_; }
+  void setLayer(int index);
+  // Bit i set: meets layer i.
+  std::uint16_t meets() const { return meets_; }
+  void setMeets(std::uint16_t layers);
 
   // The body this collider shapes, or null when it is fixed by a static body of its own.
   Rigidbody2D* attachedRigidbody() const;
@@ -56,6 +64,9 @@ class Collider2D : public Component {
   Vec2 offset_{};
   float friction_ = 0.4f;
   float bounciness_ = 0;
+  int layer_ = 0;
+  std::uint16_t meets_ = 0xFFFF;
+  void applyFilter();
   physics2d_detail::ColliderState* state_ = nullptr;
   Physics2D* physics_ = nullptr;
 };

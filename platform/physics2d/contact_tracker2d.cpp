@@ -79,10 +79,12 @@ void ContactTracker2D::updateNonDynamicOverlaps(b2World& world,
     const b2Fixture* self = nullptr;
     int selfChild = 0;
     std::unordered_set<FixturePair, FixturePairHash>* found = nullptr;
+    b2ContactFilter* filter = nullptr;
     bool ReportFixture(b2Fixture* other) override {
       if (other->GetBody() == self->GetBody()) return true;
       if (other->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D's own case
       if (!self->IsSensor() && !other->IsSensor()) return true;
+      if (!filter->ShouldCollide(const_cast<b2Fixture*>(self), other)) return true;  // layers
       FixturePair key = self < other ? FixturePair{self, other} : FixturePair{other, self};
       if (found->count(key)) return true;
       const b2Transform& xa = self->GetBody()->GetTransform();
@@ -97,6 +99,7 @@ void ContactTracker2D::updateNonDynamicOverlaps(b2World& world,
   } query;
   scratch_.clear();
   query.found = &scratch_;
+  query.filter = world.GetContactManager().m_contactFilter;
   for (Host* h : kinematic) {
     for (const b2Fixture* f = h->body->GetFixtureList(); f; f = f->GetNext()) {
       query.self = f;

@@ -7,12 +7,35 @@ namespace engine {
 
 namespace {
 
+// A layer of the build's table by name.
+int layerOf(const Json& j, FieldContext& ctx) {
+  if (!j.is_string()) throw DataError("expected a layer name");
+  const LayerNames& names = ctx.layerNames();
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == j.get<std::string>()) return static_cast<int>(i);
+  std::string known;
+  for (auto& n : names) known += (known.empty() ? "" : ", ") + n;
+  throw DataError("layer \"" + j.get<std::string>() + "\" is not in the build's layers (" + known + ")");
+}
+
 template <class T>
 void colliderFields(ClassBuilder<T>& b) {
   b.setter("isTrigger", &T::setIsTrigger, &T::isTrigger);
   b.setter("offset", &T::setOffset, &T::offset);
   b.setter("friction", &T::setFriction, &T::friction);
   b.setter("bounciness", &T::setBounciness, &T::bounciness);
+  using Reader = std::function<void(T&, const Json&, FieldContext&)>;
+  b.field("layer", Reader([](T& c, const Json& j, FieldContext& ctx) { c.setLayer(layerOf(j, ctx)); }));
+  b.field("meets", Reader([](T& c, const Json& j, FieldContext& ctx) {
+    if (!j.is_array()) throw DataError("expected an array of layer names");
+    std::uint16_t mask = 0;
+    for (const Json& n : j) mask |= static_cast<std::uint16_t>(1u << layerOf(n, ctx));
+    c.setMeets(mask);
+  }));
+  b.copies([](const T& from, T& to, const CopyContext&) {
+    to.setLayer(from.layer());
+    to.setMeets(from.meets());
+  });
 }
 
 }  // namespace

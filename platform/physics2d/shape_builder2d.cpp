@@ -90,6 +90,8 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
   def.friction = col.friction();
   def.restitution = col.bounciness();
   def.isSensor = col.isTrigger();
+  def.filter.categoryBits = static_cast<std::uint16_t>(1u << col.layer());
+  def.filter.maskBits = col.meets();
   // Triggers carry no mass: a detection zone must not shift a body's balance.
   def.density = col.isTrigger() ? 0.0f : 1.0f;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&s);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "platform/data/build_files.h"
 #include "platform/data/scene_loader.h"
 #include "tests/physics2d/world2d.h"
 
@@ -31,6 +32,7 @@ class Scene2DTest : public World2D {
   Scene2DTest() {
     registerPhysics2DComponents(registry);
     registry.add<Thrower>("Thrower").field("impulse", &Thrower::impulse).field("spin", &Thrower::spin);
+    registry.add<ContactLog>("ContactLog");
     registry.add<Spawner>("Spawner").field("prefab", &Spawner::prefab).field("col", &Spawner::col);
     root = std::filesystem::temp_directory_path() /
            ("physics2d_scene_" + std::to_string(::getpid()) + "_" +
@@ -40,10 +42,13 @@ class Scene2DTest : public World2D {
   ~Scene2DTest() override { std::filesystem::remove_all(root); }
 
   // Loads one scene file; false (with the log's error) when it is refused.
-  bool load(const std::string& json) {
+  bool load(const std::string& json, const std::string& layers = "[]") {
     std::ofstream(root / "scenes/s.json") << json;
+    std::filesystem::create_directories(root / "builds");
+    std::ofstream(root / "builds/t.json")
+        << R"({"name": "t", "scenes": [{"name": "S", "file": "scenes/s.json"}], "layers": )" << layers << "}";
     loader = std::make_unique<JsonSceneLoader>(registry, root);
-    world.setBuild(BuildProfile{"t", "T", {{"S", "scenes/s.json"}}, "S"}, loader.get());
+    world.setBuild(readBuildProfile(root, "t"), loader.get());
     return world.loadSceneNow("S");
   }
 
@@ -144,6 +149,95 @@ TEST_F(Scene2DTest, ACopyOfALiveBodyIsABodyOfItsOwnWithTheColliderAsItIsNow) {
   EXPECT_NEAR(b->position().y, 1, 0.02f);
   EXPECT_EQ(original->position().y, 8);
   EXPECT_EQ(Physics2D::overlapPoint(world, {-5, 1}).object, a);
+}
+
+// A turret with its muzzle inside its own collider fires a bullet at a wall.
+constexpr const char* kTurretScene = R"({"scene": "S", "objects": [
+  {"name": "Turret", "components": [{"type": "BoxCollider2D", "size": [2, 2], "layer": "Turret"},
+                                    {"type": "ContactLog"}]},
+  {"name": "Wall", "position": [10, 0, 0], "components": [{"type": "BoxCollider2D", "size": [1, 10]}]},
+  {"name": "Bullet", "components": [
+    {"type": "Rigidbody2D", "gravityScale": 0, "velocity": [20, 0]},
+    {"type": "BoxCollider2D", "size": [0.2, 0.2], "layer": "PlayerBullet", "meets": ["Default", "Enemy"]},
+    {"type": "ContactLog"}]}]})";
+
+TEST_F(Scene2DTest, ABulletPassesThroughItsShooterButHitsTheWall) {
+  ASSERT_TRUE(load(kTurretScene, R"(["Turret", "PlayerBullet", "Enemy"])"));
+  GameObject* bullet = world.findObject("Bullet");
+  auto* turretCollider = world.findObject("Turret")->getComponent<BoxCollider2D>();
+  EXPECT_EQ(turretCollider->layer(), world.build().layerIndex("Turret"));
+  seconds(1);
+  EXPECT_EQ(bullet->getComponent<ContactLog>()->events, (std::vector<std::string>{"collisionEnter Wall"}));
+  EXPECT_TRUE(world.findObject("Turret")->getComponent<ContactLog>()->events.empty());
+  EXPECT_LT(bullet->position().x, 9.6f);  // stopped at the wall's face
+
+  // A collider moved onto a layer its neighbour meets starts meeting it at once.
+  turretCollider->setLayer(world.build().layerIndex("Enemy"));
+  bullet->getComponent<Rigidbody2D>()->setPosition({0, 0});
+  bullet->getComponent<Rigidbody2D>()->setVelocity({0, 0});
+  step(2);
+  EXPECT_EQ(bullet->getComponent<ContactLog>()->count("collisionEnter"), 2);
+}
+
+TEST_F(Scene2DTest, WithoutLayersEverythingMeetsEverything) {
+  std::string scene = kTurretScene;
+  for (const char* cut : {R"(, "layer": "Turret")", R"(, "layer": "PlayerBullet", "meets": ["Default", "Enemy"])"})
+    scene.erase(scene.find(cut), std::string(cut).size());
+  ASSERT_TRUE(load(scene));
+  step(2);
+  // The bullet starts inside the turret: they meet at once.
+  const auto& events = world.findObject("Bullet")->getComponent<ContactLog>()->events;
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events[0], "collisionEnter Turret");
+}
+
+TEST_F(Scene2DTest, TriggersOfLayersThatDoNotMeetStaySilentEvenWhenSwept) {
+  ASSERT_TRUE(load(R"({"scene": "S", "objects": [
+    {"name": "Coin", "position": [10, 0, 0],
+     "components": [{"type": "BoxCollider2D", "size": [0.05, 4], "isTrigger": true, "layer": "Coins"}]},
+    {"name": "Ghost", "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic", "velocity": [152, 0]},
+      {"type": "BoxCollider2D", "size": [0.3, 0.3], "meets": ["Default"]}, {"type": "ContactLog"}]},
+    {"name": "Car", "position": [0, 1, 0], "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic", "velocity": [152, 0]},
+      {"type": "BoxCollider2D", "size": [0.3, 0.3]}, {"type": "ContactLog"}]}]})",
+                   R"(["Coins"])"));
+  seconds(0.2f);
+  EXPECT_TRUE(world.findObject("Ghost")->getComponent<ContactLog>()->events.empty());
+  EXPECT_EQ(world.findObject("Car")->getComponent<ContactLog>()->events,
+            (std::vector<std::string>{"triggerEnter Coin", "triggerExit Coin"}));
+}
+
+struct LayerFault {
+  const char* layers;  // the build's table
+  const char* collider;
+  const char* expected;
+};
+
+TEST_F(Scene2DTest, LayerNamesOutsideTheBuildsTableAreRefused) {
+  const LayerFault faults[] = {
+      {R"(["Player"])", R"("layer": "Bullet")", R"(field "layer": layer "Bullet" is not in the build's layers (Default, Player))"},
+      {R"(["Player"])", R"("meets": ["Default", "Wall"])", R"(field "meets": layer "Wall" is not in the build's layers)"},
+      {R"([])", R"("layer": 3)", R"(field "layer": expected a layer name)"},
+  };
+  for (const LayerFault& f : faults) {
+    SCOPED_TRACE(f.collider);
+    std::vector<std::string> errors;
+    World fresh;
+    std::ofstream(root / "scenes/s.json") << R"({"scene": "S", "objects": [{"name": "Box",
+      "components": [{"type": "BoxCollider2D", )" << f.collider << "}]}]}";
+    std::filesystem::create_directories(root / "builds");
+    std::ofstream(root / "builds/t.json")
+        << R"({"name": "t", "scenes": [{"name": "S", "file": "scenes/s.json"}], "layers": )" << f.layers << "}";
+    JsonSceneLoader check(registry, root);
+    BuildProfile b = readBuildProfile(root, "t");
+    errors = check.check(b.scenes[0]);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(f.expected), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("object \"Box\""), std::string::npos) << errors[0];
+  }
+  std::filesystem::create_directories(root / "builds");
+  std::ofstream(root / "builds/t.json") << R"({"name": "t", "scenes": [{"name": "S", "file": "scenes/s.json"}],
+    "layers": ["A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P"]})";
+  EXPECT_THROW(readBuildProfile(root, "t"), DataError);
 }
 
 }  // namespace
