@@ -14,6 +14,7 @@ import json
 import math
 import os
 import random
+import sys
 
 COLORS = [("Cyan", "#35E2F2"), ("Yellow", "#F6DF0E"), ("Magenta", "#8C13FB"), ("Pink", "#FF0080")]
 VIEW_HALF_HEIGHT = 6.4
@@ -26,35 +27,8 @@ RING_SPACING = 8.0
 RING_COUNT = 60         # about four minutes of climbing
 ARC_STEPS = 7           # straight pieces per quarter arc
 RING_THICKNESS = 0.3
-
-
-def sprite(shape, size, color, order=0, **extra):
-    c = {"type": "SpriteRenderer", "shape": shape, "size": size, "color": color, "sortingOrder": order}
-    c.update(extra)
-    return c
-
-
-def obj(name, position=None, components=None, children=None, **extra):
-    o = {"name": name}
-    o.update(extra)
-    if position is not None:
-        o["position"] = position
-    o["components"] = components or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def rect(anchor, pivot, position, size):
-    return {"type": "UIRect", "anchor": anchor, "pivot": pivot, "position": position, "size": size}
-
-
-def stretch():
-    return {"type": "UIRect", "stretch": True}
-
-
-def label(text, size, color):
-    return {"type": "TextLabel", "text": text, "fontSize": size, "color": color}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from scene_kit import label, obj, rect, sprite, stretch  # noqa: E402
 
 
 def button(name, position, size, color, text, handler):

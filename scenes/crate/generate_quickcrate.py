@@ -13,6 +13,7 @@ Run it from anywhere: python3 scenes/crate/generate_quickcrate.py
 import json
 import math
 import os
+import sys
 
 VIEW_HALF_HEIGHT = 6.4
 FLOOR_Y = -5.9
@@ -22,35 +23,8 @@ SPAWN_RATE = 0.8
 BOX_SPEED = 7
 CRATE_SPEEDS = [-2.2, -1.4, -0.6, 0.6, 1.4, 2.2]
 FRUIT_SPEEDS = [-1.8, 0.0, 1.8]
-
-
-def sprite(shape, size, color, order=0, **extra):
-    c = {"type": "SpriteRenderer", "shape": shape, "size": size, "color": color, "sortingOrder": order}
-    c.update(extra)
-    return c
-
-
-def obj(name, position=None, components=None, children=None, **extra):
-    o = {"name": name}
-    o.update(extra)
-    if position is not None:
-        o["position"] = position
-    o["components"] = components or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def rect(anchor, pivot, position, size):
-    return {"type": "UIRect", "anchor": anchor, "pivot": pivot, "position": position, "size": size}
-
-
-def stretch():
-    return {"type": "UIRect", "stretch": True}
-
-
-def label(text, size, color):
-    return {"type": "TextLabel", "text": text, "fontSize": size, "color": color}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from scene_kit import label, obj, rect, sprite, stretch  # noqa: E402
 
 
 def button(name, position, size, color, text, handler, anchor=(0.5, 0), pivot=(0.5, 0)):

@@ -1,0 +1,36 @@
+"""Small builders shared by the scene generators: a sprite, an object, a UI rect, a
+stretched rect and a text label, written as the scene files spell them.
+
+A generator beside its scene imports it with:
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    from scene_kit import sprite, obj, rect, stretch, label
+"""
+
+
+def sprite(shape, size, color, order=0, **extra):
+    c = {"type": "SpriteRenderer", "shape": shape, "size": size, "color": color, "sortingOrder": order}
+    c.update(extra)
+    return c
+
+
+def obj(name, position=None, components=None, children=None, **extra):
+    o = {"name": name}
+    o.update(extra)
+    if position is not None:
+        o["position"] = position
+    o["components"] = components or []
+    if children:
+        o["children"] = children
+    return o
+
+
+def rect(anchor, pivot, position, size):
+    return {"type": "UIRect", "anchor": anchor, "pivot": pivot, "position": position, "size": size}
+
+
+def stretch():
+    return {"type": "UIRect", "stretch": True}
+
+
+def label(text, size, color):
+    return {"type": "TextLabel", "text": text, "fontSize": size, "color": color}
