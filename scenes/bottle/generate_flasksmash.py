@@ -11,6 +11,9 @@ Run it from anywhere: python3 scenes/bottle/generate_flasksmash.py
 """
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from scene_kit import sprite, obj, rect, stretch, label  # noqa: E402
 
 CRATES = [  # x of the crate, seconds between its bottles, bottle glass colour
     (-2.3, 2.9, "#3FA34D"),
@@ -19,35 +22,6 @@ CRATES = [  # x of the crate, seconds between its bottles, bottle glass colour
 ]
 FLOOR_TOP = -5.0
 SPAWN_Y = -4.1  # the bottle's centre: its collider clears the floor by 0.2
-
-
-def sprite(shape, size, color, order=0, **extra):
-    c = {"type": "SpriteRenderer", "shape": shape, "size": size, "color": color, "sortingOrder": order}
-    c.update(extra)
-    return c
-
-
-def obj(name, position=None, components=None, children=None, **extra):
-    o = {"name": name}
-    o.update(extra)
-    if position is not None:
-        o["position"] = position
-    o["components"] = components or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def rect(anchor, pivot, position, size):
-    return {"type": "UIRect", "anchor": anchor, "pivot": pivot, "position": position, "size": size}
-
-
-def stretch():
-    return {"type": "UIRect", "stretch": True}
-
-
-def label(text, size, color):
-    return {"type": "TextLabel", "text": text, "fontSize": size, "color": color}
 
 
 def button(name, anchor, pivot, position, size, color, text, text_color, handler):

@@ -14,6 +14,9 @@ Run it from anywhere: python3 scenes/flip/generate_samplescene.py
 import json
 import math
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from scene_kit import sprite, obj, rect, stretch, label  # noqa: E402
 
 LANE_X = 1.65
 WALL_X = 2.1         # inner face of each wall
@@ -21,35 +24,6 @@ PLAYER_Y = -3.6
 SPAWN_Y = 7.6        # above the top of the view (6.4)
 MOVE_SPEED = 7
 RESPAWN_TIME = 0.9
-
-
-def sprite(shape, size, color, order=0, **extra):
-    c = {"type": "SpriteRenderer", "shape": shape, "size": size, "color": color, "sortingOrder": order}
-    c.update(extra)
-    return c
-
-
-def obj(name, position=None, components=None, children=None, **extra):
-    o = {"name": name}
-    o.update(extra)
-    if position is not None:
-        o["position"] = position
-    o["components"] = components or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def rect(anchor, pivot, position, size):
-    return {"type": "UIRect", "anchor": anchor, "pivot": pivot, "position": position, "size": size}
-
-
-def stretch():
-    return {"type": "UIRect", "stretch": True}
-
-
-def label(text, size, color):
-    return {"type": "TextLabel", "text": text, "fontSize": size, "color": color}
 
 
 def button(name, anchor, pivot, position, size, color, text, target, component, handler):

@@ -13,41 +13,15 @@ Run it from anywhere: python3 scenes/plate/generate_dishcrash.py
 """
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from scene_kit import sprite, obj, rect, stretch, label  # noqa: E402
 
 RACK_X = 3.1
 RACK_Y = 2.6
 FLOOR_TOP = -4.8
 MIN_SPEED = 100
 MAX_SPEED = 160
-
-
-def sprite(shape, size, color, order=0, **extra):
-    c = {"type": "SpriteRenderer", "shape": shape, "size": size, "color": color, "sortingOrder": order}
-    c.update(extra)
-    return c
-
-
-def obj(name, position=None, components=None, children=None, **extra):
-    o = {"name": name}
-    o.update(extra)
-    if position is not None:
-        o["position"] = position
-    o["components"] = components or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def rect(anchor, pivot, position, size):
-    return {"type": "UIRect", "anchor": anchor, "pivot": pivot, "position": position, "size": size}
-
-
-def stretch():
-    return {"type": "UIRect", "stretch": True}
-
-
-def label(text, size, color):
-    return {"type": "TextLabel", "text": text, "fontSize": size, "color": color}
 
 
 def button(name, anchor, pivot, position, size, color, text, handler):

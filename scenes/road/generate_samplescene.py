@@ -18,6 +18,9 @@ Run it from anywhere: python3 scenes/road/generate_samplescene.py
 """
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from scene_kit import sprite, obj, rect, stretch, label  # noqa: E402
 
 ROAD_HALF = 30
 LANE_X = 14
@@ -52,35 +55,6 @@ UI_CARD = "#262B3A"
 ACCENT = "#2EC4B6"
 CAR1 = "#E63946"
 CAR2 = "#3A86FF"
-
-
-def sprite(shape, size, color, order=0, **extra):
-    c = {"type": "SpriteRenderer", "shape": shape, "size": size, "color": color, "sortingOrder": order}
-    c.update(extra)
-    return c
-
-
-def obj(name, position=None, components=None, children=None, **extra):
-    o = {"name": name}
-    o.update(extra)
-    if position is not None:
-        o["position"] = position
-    o["components"] = components or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def rect(anchor, pivot, position, size):
-    return {"type": "UIRect", "anchor": anchor, "pivot": pivot, "position": position, "size": size}
-
-
-def stretch():
-    return {"type": "UIRect", "stretch": True}
-
-
-def label(text, size, color):
-    return {"type": "TextLabel", "text": text, "fontSize": size, "color": color}
 
 
 def binding(component, handler, target="GameManager"):

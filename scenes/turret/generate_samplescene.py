@@ -14,6 +14,9 @@ Run it from anywhere: python3 scenes/turret/generate_samplescene.py
 """
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from scene_kit import sprite, obj, rect, stretch, label  # noqa: E402
 
 HALF_W, HALF_H = 3.6, 6.4
 ARENA_TOP = 5.1          # below the heads-up display
@@ -24,35 +27,6 @@ MUZZLE = 1.0             # along the turret's own -y
 PICKUP_AT = [-1.8, 0.6, 0]
 ENEMY_BULLET_SPEED = 5
 PLAYER_BULLET_SPEED = 12
-
-
-def sprite(shape, size, color, order=0, **extra):
-    c = {"type": "SpriteRenderer", "shape": shape, "size": size, "color": color, "sortingOrder": order}
-    c.update(extra)
-    return c
-
-
-def obj(name, position=None, components=None, children=None, **extra):
-    o = {"name": name}
-    o.update(extra)
-    if position is not None:
-        o["position"] = position
-    o["components"] = components or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def rect(anchor, pivot, position, size):
-    return {"type": "UIRect", "anchor": anchor, "pivot": pivot, "position": position, "size": size}
-
-
-def stretch():
-    return {"type": "UIRect", "stretch": True}
-
-
-def label(text, size, color):
-    return {"type": "TextLabel", "text": text, "fontSize": size, "color": color}
 
 
 def button(name, anchor, pivot, position, size, color, text, target, component, handler, font=60, **extra):
