@@ -3,27 +3,18 @@
 # plate logs its push, the first plate on the floor logs "Executed" and ends the game
 # with no ad, the restart asks for the "Level Complete" ad and reloads "DishCrash", and
 # the menu is back.
-set -euo pipefail
-bin=$1
-script=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*" >&2; echo "--- output" >&2; cat "$tmp/out" >&2; exit 1; }
-
-"$bin" --build plate --headless --ads instant --script "$script" --dump-scene --data-dir "$tmp/data" \
-  > "$tmp/out"
-
-grep -qP '\terror\t' "$tmp/out" && fail "the run reported errors"
-[ "$(grep -cP '^\d+\tscene\tDishCrash 0$' "$tmp/out")" -eq 2 ] || fail "expected the scene loaded twice"
-pushes=$(grep -cP '^\d+\tlog\t\d+(\.\d+)?$' "$tmp/out")
+source "$(dirname "$0")/../../support/headless_play.sh"
+play plate --dump-scene
+[ "$(grep -cP '^\d+\tscene\tDishCrash 0$' "$out")" -eq 2 ] || fail "expected the scene loaded twice"
+pushes=$(grep -cP '^\d+\tlog\t\d+(\.\d+)?$' "$out")
 [ "$pushes" -ge 3 ] || fail "expected the pushes of at least three plates in the log"
-[ "$(grep -cP '^\d+\tlog\tExecuted$' "$tmp/out")" -ge 1 ] || fail "no plate reached the floor"
-over=$(grep -P '\tlog\tExecuted$' "$tmp/out" | head -1 | cut -f1)
-restart=$(grep -P '\tscene\tDishCrash 0$' "$tmp/out" | tail -1 | cut -f1)
+[ "$(grep -cP '^\d+\tlog\tExecuted$' "$out")" -ge 1 ] || fail "no plate reached the floor"
+over=$(grep -P '\tlog\tExecuted$' "$out" | head -1 | cut -f1)
+restart=$(grep -P '\tscene\tDishCrash 0$' "$out" | tail -1 | cut -f1)
 # No ad between the game over and the restart; the restart's own ad at the restart.
-shows=$(grep -P '\tad\tshow ' "$tmp/out" | cut -f1 | tr '\n' ' ')
+shows=$(grep -P '\tad\tshow ' "$out" | cut -f1 | tr '\n' ' ')
 [ "$shows" = "$restart " ] || fail "expected one ad, at the restart (frame $restart), got: $shows"
-grep -qP "^${restart}\tad\tshow Level Complete$" "$tmp/out" || fail "no Level Complete ad at the restart"
-grep -qP '\tobject\tCanvas/MainMenu\t' "$tmp/out" || fail "no start menu after the restart"
-grep -qP '\tobject\tCanvas/GameOver\t' "$tmp/out" && fail "game-over panel still up after the restart"
+grep -qP "^${restart}\tad\tshow Level Complete$" "$out" || fail "no Level Complete ad at the restart"
+grep -qP '\tobject\tCanvas/MainMenu\t' "$out" || fail "no start menu after the restart"
+grep -qP '\tobject\tCanvas/GameOver\t' "$out" && fail "game-over panel still up after the restart"
 echo "ok: $pushes plates, game over at frame $over"
