@@ -10,15 +10,31 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/runtime/runtime.h"
 #include "platform/ads/ad_test_double.h"
+#include "platform/core/camera.h"
+#include "platform/render/button.h"
 #include "platform/store/settings_store.h"
 
 namespace engine::test {
+
+// How many of `lines` are exactly `line`.
+inline int countOf(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+// How many of `lines` start with `prefix`.
+inline int countStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
+  return static_cast<int>(std::count_if(
+      lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+}
 
 class GameRun {
  public:
@@ -54,6 +70,37 @@ class GameRun {
     for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) frames(1);
     return done();
   }
+  // Frames until `objects()` holds one it did not hold at the call; that one, or null.
+  // Compared by handle: a new object may reuse a removed one's memory.
+  GameObject* nextNew(const std::function<std::vector<GameObject*>()>& objects, float seconds) {
+    auto key = [](const GameObject* o) {
+      return (std::uint64_t{o->handle().index} << 32) | o->handle().generation;
+    };
+    std::set<std::uint64_t> before;
+    for (GameObject* o : objects()) before.insert(key(o));
+    GameObject* fresh = nullptr;
+    runUntil([&] {
+      for (GameObject* o : objects())
+        if (!before.count(key(o))) fresh = o;
+      return fresh != nullptr;
+    }, seconds);
+    return fresh;
+  }
+  // Taps the screen where the main camera shows `object` now.
+  void tapOn(const GameObject* object) {
+    Vec3 p = world().mainCamera()->worldToScreen(object->position());
+    tap(p.x, p.y);
+  }
+  // Two clicks of the named button within one frame, faster than any frame can tell apart.
+  void clickTwiceInOneFrame(const std::string& name) {
+    auto* button = find(name)->getComponent<Button>();
+    runtime_.post([button] {
+      button->click();
+      button->click();
+    });
+    frames(1);
+  }
+  float timeScale() { return world().time().timeScale(); }
   // The active object named `name`, or null.
   GameObject* find(const std::string& name) { return world().findObject(name); }
   // True when an object at this path exists and is active in the hierarchy.

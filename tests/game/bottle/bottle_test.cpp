@@ -24,18 +24,11 @@ using engine::GameObject;
 using engine::Rigidbody2D;
 using engine::Vec2;
 using engine::Vec3;
+using engine::test::countOf;
 using engine::test::GameRun;
 
 constexpr float kStep = 0.02f;     // one physics step, seconds
 constexpr float kGravity = 9.81f;  // world units per second squared
-
-std::uint64_t key(const GameObject* o) {
-  return (std::uint64_t{o->handle().index} << 32) | o->handle().generation;
-}
-
-int countOf(const std::vector<std::string>& lines, const std::string& line) {
-  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
 
 class BottleGame : public ::testing::Test {
  protected:
@@ -43,7 +36,7 @@ class BottleGame : public ::testing::Test {
       : run("bottle", {registerBottleComponents, registerSharedComponents}, {}, seed) {}
 
   std::vector<GameObject*> bottles() { return run.world().findObjectsWithTag("Obstacles"); }
-  float timeScale() { return run.world().time().timeScale(); }
+  float timeScale() { return run.timeScale(); }
   std::string score() { return run.label("Canvas/HUD/Score"); }
   game::Destroyer* floor() { return run.find("Floor")->getComponent<game::Destroyer>(); }
   bool lifeShown(int k) { return run.shown("Canvas/HUD/Lives/L" + std::to_string(k)); }
@@ -53,21 +46,11 @@ class BottleGame : public ::testing::Test {
   bool runUntil(const std::function<bool()>& done, float seconds) { return run.runUntil(done, seconds); }
   // Frames until a bottle is thrown; the newest one, or null.
   GameObject* nextBottle(float seconds = 6) {
-    // By handle: a new object may reuse a removed one's memory.
-    std::set<std::uint64_t> before;
-    for (GameObject* b : bottles()) before.insert(key(b));
-    GameObject* fresh = nullptr;
-    runUntil([&] {
-      for (GameObject* b : bottles())
-        if (!before.count(key(b))) fresh = b;
-      return fresh != nullptr;
-    }, seconds);
-    return fresh;
+    return run.nextNew([&] { return bottles(); }, seconds);
   }
   // Taps the bottle where it is now; it moves a fraction of its size before the press.
   void tapBottle(GameObject* bottle) {
-    Vec3 p = run.world().mainCamera()->worldToScreen(bottle->position());
-    run.tap(p.x, p.y);
+    run.tapOn(bottle);
   }
   // No crate throws any more: the test places its own bottles.
   void stopThrowing() {
@@ -334,12 +317,7 @@ TEST_F(BottleGame, EveryRestartPressAsksForTheLevelCompleteAdAndTheSceneComesBac
   run.clearEvents();
 
   // Two presses before the reload takes effect (it waits for the end of the frame).
-  auto* button = run.find("RestartButton")->getComponent<engine::Button>();
-  run.runtime().post([button] {
-    button->click();
-    button->click();
-  });
-  run.frames(1);
+  run.clickTwiceInOneFrame("RestartButton");
   EXPECT_EQ(countOf(run.adCalls(), "cached? Level Complete yes"), 2);
   EXPECT_EQ(countOf(run.adCalls(), "show Level Complete"), 2);
 

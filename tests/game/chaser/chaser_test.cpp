@@ -22,11 +22,8 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
+using engine::test::countOf;
 using engine::test::GameRun;
-
-int countOf(const std::vector<std::string>& lines, const std::string& line) {
-  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
 
 class ChaserGame : public ::testing::Test {
  protected:
@@ -36,7 +33,7 @@ class ChaserGame : public ::testing::Test {
   game::PlayerMovement* ship() { return player()->getComponent<game::PlayerMovement>(); }
   GameObject* chaser() { return run.find("Enemy"); }
   game::EnemyMovement* chase() { return chaser()->getComponent<game::EnemyMovement>(); }
-  float timeScale() { return run.world().time().timeScale(); }
+  float timeScale() { return run.timeScale(); }
   std::string score() { return run.label("Canvas/HUD/Score"); }
   std::vector<GameObject*> bullets() { return run.world().findObjectsWithTag("EnemyBullet"); }
   float gap() {
@@ -201,12 +198,7 @@ TEST_F(ChaserGame, RestartAsksForTheDefaultAdOnTheFirstPressOnly) {
   run.ads().setCached("Default");
   run.ads().setShowConsumes(false);
   run.clearEvents();
-  auto* button = run.find("RestartButton")->getComponent<engine::Button>();
-  run.runtime().post([button] {
-    button->click();
-    button->click();
-  });
-  run.frames(1);
+  run.clickTwiceInOneFrame("RestartButton");
   EXPECT_EQ(countOf(run.adCalls(), "show Default"), 1);
   EXPECT_EQ(countOf(run.logLines(), "-----"), 1);
   run.frames(2);

@@ -20,13 +20,10 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
+using engine::test::countOf;
 using engine::test::GameRun;
 
 const std::vector<std::string> kColors = {"Cyan", "Yellow", "Magenta", "Pink"};
-
-int countOf(const std::vector<std::string>& lines, const std::string& line) {
-  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
 
 class ColorSwitchGame : public ::testing::Test {
  protected:
@@ -40,7 +37,7 @@ class ColorSwitchGame : public ::testing::Test {
   GameObject* ball() { return run.find("Player"); }
   game::Player* player() { return ball()->getComponent<game::Player>(); }
   engine::Rigidbody2D* body() { return ball()->getComponent<engine::Rigidbody2D>(); }
-  float timeScale() { return run.world().time().timeScale(); }
+  float timeScale() { return run.timeScale(); }
   float cameraY() { return run.find("Main Camera")->position().y; }
 
   void start() { run.click("StartButton"); }

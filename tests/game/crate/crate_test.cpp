@@ -21,13 +21,10 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec3;
+using engine::test::countOf;
 using engine::test::GameRun;
 
 constexpr float kPixelsPerUnit = 100;  // 1280 pixels over a view 12.8 units tall
-
-int countOf(const std::vector<std::string>& lines, const std::string& line) {
-  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
 
 class CrateGame : public ::testing::Test {
  protected:
@@ -39,7 +36,7 @@ class CrateGame : public ::testing::Test {
 
   GameObject* box() { return run.find("Box"); }
   game::Spawner* spawner() { return run.find("Spawner")->getComponent<game::Spawner>(); }
-  float timeScale() { return run.world().time().timeScale(); }
+  float timeScale() { return run.timeScale(); }
   std::string score() { return run.label("Canvas/HUD/Score"); }
   void start() { run.click("StartButton"); }
   void stopDrops() { spawner()->setEnabled(false); }

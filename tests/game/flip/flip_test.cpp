@@ -23,17 +23,10 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec3;
+using engine::test::countOf;
 using engine::test::GameRun;
 
 constexpr float kFlip = 3.3f;  // world units between the two places
-
-std::uint64_t key(const GameObject* o) {
-  return (std::uint64_t{o->handle().index} << 32) | o->handle().generation;
-}
-
-int countOf(const std::vector<std::string>& lines, const std::string& line) {
-  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
 
 class FlipGame : public ::testing::Test {
  protected:
@@ -43,7 +36,7 @@ class FlipGame : public ::testing::Test {
   GameObject* player() { return run.find("Player"); }
   game::Spawn* spawner() { return run.find("Spawner")->getComponent<game::Spawn>(); }
   std::vector<GameObject*> obstacles() { return run.world().findObjectsWithTag("Obstacles"); }
-  float timeScale() { return run.world().time().timeScale(); }
+  float timeScale() { return run.timeScale(); }
   std::string score() { return run.label("Canvas/HUD/Score"); }
   bool flipped() { return player()->getComponent<engine::SpriteRenderer>()->flipY; }
 
@@ -52,16 +45,7 @@ class FlipGame : public ::testing::Test {
   bool runUntil(const std::function<bool()>& done, float seconds) { return run.runUntil(done, seconds); }
   // Frames until a new obstacle appears; it, or null.
   GameObject* nextObstacle(float seconds = 3) {
-    // By handle: a new object may reuse a removed one's memory.
-    std::set<std::uint64_t> before;
-    for (GameObject* o : obstacles()) before.insert(key(o));
-    GameObject* fresh = nullptr;
-    runUntil([&] {
-      for (GameObject* o : obstacles())
-        if (!before.count(key(o))) fresh = o;
-      return fresh != nullptr;
-    }, seconds);
-    return fresh;
+    return run.nextNew([&] { return obstacles(); }, seconds);
   }
   // Obstacles stop coming: the test places its own.
   void stopSpawning() { spawner()->setEnabled(false); }
@@ -278,12 +262,7 @@ TEST_F(FlipGame, OnlyTheFirstRestartOfASceneAsksForTheDefaultAd) {
   run.ads().setShowConsumes(false);
   run.clearEvents();
 
-  auto* button = run.find("RestartButton")->getComponent<engine::Button>();
-  run.runtime().post([button] {
-    button->click();
-    button->click();
-  });
-  run.frames(1);
+  run.clickTwiceInOneFrame("RestartButton");
   EXPECT_EQ(countOf(run.adCalls(), "cached? Default yes"), 1);
   EXPECT_EQ(countOf(run.adCalls(), "show Default"), 1);
   EXPECT_EQ(countOf(run.logLines(), "-----"), 1);

@@ -25,22 +25,11 @@ namespace {
 using engine::GameObject;
 using engine::Rigidbody2D;
 using engine::Vec3;
+using engine::test::countOf;
+using engine::test::countStartingWith;
 using engine::test::GameRun;
 
 constexpr float kStep = 0.02f;  // one physics step, seconds
-
-std::uint64_t key(const GameObject* o) {
-  return (std::uint64_t{o->handle().index} << 32) | o->handle().generation;
-}
-
-int countOf(const std::vector<std::string>& lines, const std::string& line) {
-  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
-int countStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
-  return static_cast<int>(std::count_if(
-      lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
-}
 
 class PlateGame : public ::testing::Test {
  protected:
@@ -53,25 +42,16 @@ class PlateGame : public ::testing::Test {
     return out;
   }
   game::PlateSpawner* spawner(const char* name) { return run.find(name)->getComponent<game::PlateSpawner>(); }
-  float timeScale() { return run.world().time().timeScale(); }
+  float timeScale() { return run.timeScale(); }
   std::string score() { return run.label("Canvas/HUD/Score"); }
 
   void start() { run.click("StartButton"); }
   bool runUntil(const std::function<bool()>& done, float seconds) { return run.runUntil(done, seconds); }
   GameObject* nextPlate(float seconds = 4) {
-    std::set<std::uint64_t> before;
-    for (GameObject* p : plates()) before.insert(key(p));
-    GameObject* fresh = nullptr;
-    runUntil([&] {
-      for (GameObject* p : plates())
-        if (!before.count(key(p))) fresh = p;
-      return fresh != nullptr;
-    }, seconds);
-    return fresh;
+    return run.nextNew([&] { return plates(); }, seconds);
   }
   void tapPlate(GameObject* plate) {
-    Vec3 p = run.world().mainCamera()->worldToScreen(plate->position());
-    run.tap(p.x, p.y);
+    run.tapOn(plate);
   }
   // No rack puts out plates any more: the test places its own.
   void stopSpawning() {
@@ -284,12 +264,7 @@ TEST_F(PlateGame, OnlyTheFirstRestartOfASceneAsksForTheLevelCompleteAd) {
   run.ads().setShowConsumes(false);
   run.clearEvents();
 
-  auto* button = run.find("RestartButton")->getComponent<engine::Button>();
-  run.runtime().post([button] {
-    button->click();
-    button->click();
-  });
-  run.frames(1);
+  run.clickTwiceInOneFrame("RestartButton");
   EXPECT_EQ(countStartingWith(run.adCalls(), "cached? Level Complete"), 1);
   EXPECT_EQ(countOf(run.adCalls(), "show Level Complete"), 1);
 

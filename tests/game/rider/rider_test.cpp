@@ -19,11 +19,8 @@ using engine::GameObject;
 using engine::InputEvent;
 using engine::Quat;
 using engine::Vec3;
+using engine::test::countOf;
 using engine::test::GameRun;
-
-int countOf(const std::vector<std::string>& lines, const std::string& line) {
-  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
 
 class RiderGame : public ::testing::Test {
  protected:
@@ -35,7 +32,7 @@ class RiderGame : public ::testing::Test {
   GameObject* car() { return run.find("Car"); }
   game::CarController* controller() { return car()->getComponent<game::CarController>(); }
   engine::Rigidbody2D* body() { return car()->getComponent<engine::Rigidbody2D>(); }
-  float timeScale() { return run.world().time().timeScale(); }
+  float timeScale() { return run.timeScale(); }
 
   void hold() { run.world().input().queue({InputEvent::Kind::ButtonDown, {}, "Fire1"}); }
   void let() { run.world().input().queue({InputEvent::Kind::ButtonUp, {}, "Fire1"}); }
