@@ -62,7 +62,10 @@ void CreateWords::tapTile(engine::GameObject& tile, int number) {
     tile.setPosition(home->position());
     auto it = std::find(WinCheck1.begin(), WinCheck1.end(), tile.name());
     if (it != WinCheck1.end()) WinCheck1.erase(it);
-  } else if (state == 0 && TotalCount < static_cast<float>(WinCode1.size())) {
+  } else if (state == 0 && TotalCount < static_cast<float>(WinCode1.size()) &&
+             WinCheck1.size() < WinCode1.size()) {
+    // A completed check sets TotalCount to 0 but leaves its tiles in the row: the row
+    // itself decides whether there is a slot left, so no tile lands past its end.
     state += 1;
     TotalCount += 1;
     tile.setPosition(cursor->position());

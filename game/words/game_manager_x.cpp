@@ -1,5 +1,6 @@
 #include "game/words/game_manager_x.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -45,6 +46,11 @@ void GameManagerX::IncorrectAnswerDisable() {
 
 void GameManagerX::ThankYou() {
   showPanel(*this, "GameManagerX.ThankYouUI", ThankYouUI, true);
+  // The stored number counts the levels before the one just completed; it is read before
+  // it is cleared.
+  int solved = std::clamp(world().store().getInt(kLevelsKey) + 1, 0, kLevelCount);
+  if (SolvedText)
+    SolvedText->setText(std::to_string(solved) + " of " + std::to_string(kLevelCount) + " words");
   // The next visit starts at the first level again.
   world().store().deleteKey(kLevelsKey);
   showPanel(*this, "GameManagerX.LevelFinishUI", LevelFinishUI, false);

@@ -6,6 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/refs.h"
+#include "platform/render/text_label.h"
 
 namespace game::words {
 
@@ -16,6 +17,8 @@ class GameManagerX : public engine::Component {
   engine::ObjectRef ControlsUI;         // nothing reads it
   engine::ObjectRef MainMenuUI;         // the start overlay
   engine::ObjectRef IncorrectAnswerUI;  // button: IncorrectAnswerDisable
+  // Optional: on the thank-you panel, how many of the words were solved ("7 of 7 words").
+  engine::ComponentRef<engine::TextLabel> SolvedText;
 
   // Caches "Level Complete", then "Default"; the puzzle caches nothing later.
   void onStart() override;
@@ -26,7 +29,7 @@ class GameManagerX : public engine::Component {
   void NextLevel();
   void IncorrectAnswerEnable();
   void IncorrectAnswerDisable();
-  // After the last level: thank-you panel, progress cleared.
+  // After the last level: thank-you panel with the words solved, progress cleared.
   void ThankYou();
 
   // One per point of the ad cadence; each shows the "Level Complete" ad if one is ready.

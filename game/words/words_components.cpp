@@ -64,6 +64,7 @@ void addGameManagerX(ComponentRegistry& r) {
       .field("ControlsUI", &GameManagerX::ControlsUI)
       .field("MainMenuUI", &GameManagerX::MainMenuUI)
       .field("IncorrectAnswerUI", &GameManagerX::IncorrectAnswerUI)
+      .field("SolvedText", &GameManagerX::SolvedText)
       .handler("Play", &GameManagerX::Play)
       .handler("Restart", &GameManagerX::Restart)
       .handler("NextLevel", &GameManagerX::NextLevel)

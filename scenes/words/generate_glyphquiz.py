@@ -4,7 +4,8 @@
 Seven levels share one layout: a picture drawn from shapes on a card, the answer row
 (slots 0.75 apart, the cursor at the first one), twelve letter tiles "1".."12" on their
 home slots in two rows of six, and the check button. The answer of a level lists tile
-names: for a letter shown on two tiles, the tile further left spells the earlier letter.
+names. No word repeats a letter and every letter of the word is on exactly one tile, so
+a row that reads the word is always the right one; the script refuses a level otherwise.
 
     python3 scenes/words/generate_glyphquiz.py        # rewrites glyphquiz.json beside it
 """
@@ -35,9 +36,9 @@ LEVELS = [
     ("SUN", "OMNEASKTUBDP", "#BDE0FE"),
     ("CAT", "LTOERCMISANB", "#E9F5DB"),
     ("FISH", "AHOLFRETSNIM", "#A8DADC"),
-    ("TREE", "EBAROKTMESLN", "#D7EEF8"),
+    ("BOAT", "ERBKOMLTSAND", "#D7EEF8"),
     ("HOUSE", "ADUMSHKRTOEB", "#CAF0F8"),
-    ("APPLE", "PLTMAOEPRSKD", "#FFF1E6"),
+    ("CROWN", "KWAOTCESRINL", "#EDE4F7"),
     ("ROCKET", "KEMACRSTOLBN", "#1D3557"),
 ]
 
@@ -152,15 +153,24 @@ def fish():
     ]
 
 
-def tree():
-    return [
-        sprite("Grass", "roundedRect", (0, -1.05), (3.4, 0.35), "#90BE6D", 1, radius=0.15),
-        sprite("Trunk", "rect", (0, -0.55), (0.36, 1.0), "#8D5B3A", 2),
-        sprite("LeavesBackLeft", "circle", (-0.45, 0.2), (1.2, 1.05), "#2D6A4F", 3),
-        sprite("LeavesBackRight", "circle", (0.45, 0.2), (1.2, 1.05), "#2D6A4F", 3),
-        sprite("LeavesTop", "circle", (0, 0.55), (1.25, 1.1), "#52B788", 4),
-        sprite("LeavesLeft", "circle", (-0.32, 0.3), (0.95, 0.85), "#52B788", 4),
-        sprite("LeavesRight", "circle", (0.32, 0.3), (0.95, 0.85), "#52B788", 4),
+def boat():
+    wood, sail, water = "#8D5B3A", "#FFFFFF", "#48CAE4"
+    waves = [sprite("Wave%d" % (i + 1), "circle", (-1.5 + 0.5 * i, -0.86), (0.56, 0.3), water, 1)
+             for i in range(7)]
+    return [cloud("Cloud", -1.25, 0.85)] + waves + [
+        sprite("Sea", "roundedRect", (0, -1.08), (3.6, 0.42), water, 1, radius=0.12),
+        sprite("Mast", "rect", (0, 0.28), (0.08, 1.42), "#6D4C41", 2),
+        sprite("Flag", "polygon", (0, 0), (1, 1), CORAL, 2,
+               points=[(0.04, 0.99), (0.04, 1.17), (0.34, 1.08)]),
+        sprite("MainSail", "polygon", (0, 0), (1, 1), sail, 3,
+               points=[(0.09, -0.32), (0.09, 0.94), (0.88, -0.32)]),
+        sprite("Jib", "polygon", (0, 0), (1, 1), "#F1FAEE", 3,
+               points=[(-0.09, -0.32), (-0.09, 0.78), (-0.72, -0.32)]),
+        sprite("Hull", "polygon", (0, 0), (1, 1), wood, 4,
+               points=[(-1.1, -0.42), (1.1, -0.42), (0.78, -0.92), (-0.78, -0.92)]),
+        sprite("HullStripe", "rect", (0, -0.55), (2.0, 0.07), "#F2CC8F", 5),
+        sprite("PortholeLeft", "circle", (-0.4, -0.72), (0.14, 0.14), "#F1FAEE", 5),
+        sprite("PortholeRight", "circle", (0.4, -0.72), (0.14, 0.14), "#F1FAEE", 5),
     ]
 
 
@@ -184,18 +194,19 @@ def house():
     return parts
 
 
-def apple():
-    red = "#E63946"
-    leaf = [(-0.28, 0), (-0.14, 0.1), (0, 0.13), (0.14, 0.1), (0.28, 0), (0.14, -0.1), (0, -0.13),
-            (-0.14, -0.1)]
-    return [
-        sprite("LobeLeft", "circle", (-0.27, -0.12), (1.0, 1.05), red, 2),
-        sprite("LobeRight", "circle", (0.27, -0.12), (1.0, 1.05), red, 2),
-        sprite("Bottom", "circle", (0, -0.3), (0.9, 0.9), red, 2),
-        sprite("Stem", "rect", (0.02, 0.55), (0.09, 0.42), "#6D4C41", 3, rot=-12),
-        sprite("Leaf", "polygon", (0.3, 0.72), (1, 1), "#52B788", 3, rot=25, points=leaf),
-        sprite("Shine", "circle", (-0.45, 0.05), (0.18, 0.3), "#FFFFFF8C", 3, rot=-20),
-    ]
+def crown():
+    gold, shade = "#F6C646", "#E09F1F"
+    body = [(-1.05, -0.3), (1.05, -0.3), (1.12, 0.62), (0.56, 0.08), (0, 0.8), (-0.56, 0.08),
+            (-1.12, 0.62)]
+    parts = [sprite("Body", "polygon", (0, 0), (1, 1), gold, 2, points=body),
+             sprite("Band", "roundedRect", (0, -0.5), (2.2, 0.46), shade, 3, radius=0.08)]
+    for i, (x, y) in enumerate([(-1.12, 0.62), (0, 0.8), (1.12, 0.62)]):
+        parts.append(sprite("Tip%d" % (i + 1), "circle", (x, y + 0.06), (0.24, 0.24), gold, 3))
+    for i, (x, c) in enumerate([(-0.7, "#2A9D8F"), (0, "#E63946"), (0.7, "#457B9D")]):
+        parts.append(sprite("Gem%d" % (i + 1), "circle", (x, -0.5), (0.26, 0.26), c, 4))
+    parts.append(sprite("Shine", "polygon", (0, 0), (1, 1), "#FFF3B0", 3,
+                        points=[(-0.9, -0.2), (-0.78, -0.2), (-0.95, 0.42), (-1.0, 0.35)]))
+    return parts
 
 
 def rocket():
@@ -224,7 +235,7 @@ def rocket():
     return parts + [group("Ship", (0.15, 0), ship, rot=-18)]
 
 
-PICTURES = {"SUN": sun, "CAT": cat, "FISH": fish, "TREE": tree, "HOUSE": house, "APPLE": apple,
+PICTURES = {"SUN": sun, "CAT": cat, "FISH": fish, "BOAT": boat, "HOUSE": house, "CROWN": crown,
             "ROCKET": rocket}
 
 
@@ -234,20 +245,40 @@ def home_position(tile):  # tile 1..12
     return (HOME_SPACING_X * (col - 2.5), HOME_ROWS_Y[row])
 
 
+def level_faults(word, letters):
+    """What makes a level unfair or unsolvable: a word that repeats a letter (its two tiles
+    would read alike, yet only one order is accepted), a letter of the word on no tile or on
+    more than one, a tile row that is not twelve capital letters."""
+    faults = []
+    if not 3 <= len(word) <= 6:
+        faults.append("the word has %d letters; the answer row holds 3 to 6" % len(word))
+    if len(letters) != 12 or not letters.isalpha() or not letters.isupper():
+        faults.append("the tiles must show twelve capital letters, not %r" % letters)
+    for ch in sorted(set(word)):
+        if word.count(ch) > 1:
+            faults.append("%s repeats the letter %s" % (word, ch))
+        if letters.count(ch) != 1:
+            faults.append("%s is on %d tiles; the word needs it on exactly one" %
+                          (ch, letters.count(ch)))
+    return faults
+
+
+def check_levels(levels):
+    faults = ["%s: %s" % (word, f) for word, letters, _ in levels
+              for f in level_faults(word, letters)]
+    faults += ["%s has no picture" % word for word, _, _ in levels if word not in PICTURES]
+    if len(levels) != 7:
+        faults.append("the puzzle has seven levels, not %d" % len(levels))
+    if faults:
+        raise SystemExit("refusing to write the scene:\n  " + "\n  ".join(faults))
+
+
 def answer_code(word, letters):
-    """Tile names that spell the word; a repeated letter takes its tiles left to right."""
-    used, code = set(), []
-    for ch in word:
-        tile = next(i + 1 for i, c in enumerate(letters) if c == ch and i + 1 not in used)
-        used.add(tile)
-        code.append(str(tile))
-    return code
+    """Tile names that spell the word: each letter's one tile."""
+    return [str(letters.index(ch) + 1) for ch in word]
 
 
 def level(number, word, letters, card):
-    assert 3 <= len(word) <= 6 and len(letters) == 12, word
-    for ch in set(word + letters):  # distractors never repeat a letter of the word
-        assert ch not in word or letters.count(ch) == word.count(ch), (word, ch)
     path = "Level%d" % number
     first_slot = -SLOT_SPACING * (len(word) - 1) / 2
     slots = [sprite("Slot%d" % (i + 1), "roundedRect", (first_slot + SLOT_SPACING * i, 0),
@@ -323,24 +354,28 @@ def button(name, caption, handler, color, y, size=(320, 104)):
             {"type": "TextLabel", "text": caption, "fontSize": 48, "color": "#FFFFFF"}]}]}
 
 
-def card_panel(name, title, title_color, lines, btn):
-    """A dimmed screen with a card over the picture; the answer row stays visible."""
+def card_panel(name, title, title_color, lines, btn, cover_name=None):
+    """A dimmed screen with a card over the picture; the answer row stays visible. With a
+    cover, taps anywhere on the panel reach no tile under it."""
     children = [label("Title", title, 64, title_color, 30, 90, 560)]
     for i, line in enumerate(lines):
         children.append(label("Line%d" % (i + 1), line, 32, NAVY, 126 + 46 * i, 46, 560))
     children.append(btn)
-    return {"name": name, "active": False,
-            "components": [{"type": "UIRect", "stretch": True},
-                           {"type": "UIImage", "color": "#00000066"}],
-            "children": [{"name": "Card", "components": [
-                rect(pos=(0, 168), size=(600, 392)),
-                {"type": "UIImage", "color": CREAM, "shape": "roundedRect", "cornerRadius": 36}],
-                "children": children}]}
+    panel = {"name": name, "active": False,
+             "components": [{"type": "UIRect", "stretch": True},
+                            {"type": "UIImage", "color": "#00000066"}],
+             "children": [{"name": "Card", "components": [
+                 rect(pos=(0, 168), size=(600, 392)),
+                 {"type": "UIImage", "color": CREAM, "shape": "roundedRect", "cornerRadius": 36}],
+                 "children": children}]}
+    if cover_name:
+        panel["children"].append(cover(cover_name))
+    return panel
 
 
 def cover(name):
     """A world collider over the whole view, nearer the camera than any tile, shown and
-    hidden with its opaque panel: taps on the panel hit it, not the hidden level."""
+    hidden with its panel: taps on the panel hit it, not the level under it."""
     view = (2 * CAMERA_SIZE * 720 / 1280, 2 * CAMERA_SIZE)
     return {"name": name, "position": [0, 0, -1],
             "components": [{"type": "BoxCollider2D", "size": [r(view[0]), r(view[1])]}]}
@@ -369,7 +404,8 @@ def canvas():
                           "color": "#FFFFFF"}]}]}]}
     finished = card_panel("LevelFinished", "Well done!", TEAL,
                           ["You spelled the word!"],
-                          button("NextButton", "Next", "NextLevel", TEAL, 258))
+                          button("NextButton", "Next", "NextLevel", TEAL, 258),
+                          cover_name="FinishedCover")
     incorrect = card_panel("IncorrectAnswer", "Not quite!", CORAL,
                            ["Tap the last letter to take it back,", "then try another one."],
                            button("CloseButton", "Try again", "IncorrectAnswerDisable", CORAL,
@@ -378,14 +414,16 @@ def canvas():
               "components": [{"type": "UIRect", "stretch": True},
                              {"type": "UIImage", "color": TEAL}],
               "children": [
-                  label("Title", "Thank you!", 96, "#FFD166", 170, 120),
-                  label("Line1", "You spelled all seven words.", 38, "#FFFFFF", 310, 56),
-                  button("PlayAgainButton", "Play again", "Restart", CORAL, 420, size=(380, 110)),
+                  label("Title", "Thank you!", 96, "#FFD166", 280, 120),
+                  # GameManagerX writes how many words were solved here.
+                  label("Solved", "", 64, "#FFFFFF", 420, 84),
+                  label("Words", "  ".join(word for word, _, _ in LEVELS), 34, "#D8F3DC", 516, 100),
+                  button("PlayAgainButton", "Play again", "Restart", CORAL, 680, size=(380, 110)),
                   cover("ThankYouCover"),
               ]}
     menu = {"name": "MainMenu",
             "components": [{"type": "UIRect", "stretch": True},
-                           {"type": "UIImage", "color": "#3D5A80F5"}],
+                           {"type": "UIImage", "color": NAVY}],
             "children": [
                 label("Title", "Glyphquiz", 104, "#FFD166", 150, 130),
                 label("Line1", "Look at the picture and tap", 36, "#FFFFFF", 300, 50),
@@ -399,11 +437,13 @@ def canvas():
 
 
 def scene():
+    check_levels(LEVELS)
     levels = [level(i + 1, w, letters, card) for i, (w, letters, card) in enumerate(LEVELS)]
     manager = {"name": "GameManagerPi", "components": [{
         "type": "GameManagerX", "LevelFinishUI": "Canvas/LevelFinished",
         "ThankYouUI": "Canvas/ThankYou", "ControlsUI": "Canvas/Controls",
-        "MainMenuUI": "Canvas/MainMenu", "IncorrectAnswerUI": "Canvas/IncorrectAnswer"}]}
+        "MainMenuUI": "Canvas/MainMenu", "IncorrectAnswerUI": "Canvas/IncorrectAnswer",
+        "SolvedText": "Canvas/ThankYou/Solved"}]}
     level_manager = {"name": "LevelManager", "components": [dict(
         {"type": "LevelManagerL"}, **{"L%d" % (i + 1): "Level%d" % (i + 1) for i in range(7)})]}
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "app/runtime/modules.h"
+#include "game/words/create_words.h"
 #include "game/words/game_manager_x.h"
 #include "tests/game/words/words_run.h"
 
 namespace words_test {
 namespace {
 
-const std::vector<std::string> kWords = {"SUN", "CAT", "FISH", "TREE", "HOUSE", "APPLE", "ROCKET"};
+const std::vector<std::string> kWords = {"SUN", "CAT", "FISH", "BOAT", "HOUSE", "CROWN", "ROCKET"};
 const std::vector<std::string> kAsk = {"cached? Level Complete yes", "show Level Complete"};
 
 std::vector<std::string> times(int n, const std::vector<std::string>& lines) {
@@ -39,15 +40,29 @@ TEST_P(StoredLevel, ShowsTheMatchingLevelObjectOnly) {
 }
 INSTANTIATE_TEST_SUITE_P(EveryLevel, StoredLevel, ::testing::Range(0, 7));
 
-TEST(PuzzleLevels, EveryLevelSpellsItsWordWithTwelveTiles) {
+// The answer names tiles, so a word with a letter on two tiles reads right in two
+// orders of which one is wrong. Every level's answer must read its word, repeat no letter,
+// and find each letter on exactly one of the twelve tiles.
+TEST(PuzzleLevels, EveryLevelSpellsItsWordWithOneTilePerLetter) {
   for (int level = 1; level <= 7; ++level) {
-    SCOPED_TRACE(kWords[level - 1]);
+    const std::string& word = kWords[level - 1];
+    SCOPED_TRACE(word);
     WordsRun w(level - 1);
     w->click("@Play");
     std::string letters;
     for (int k = 1; k <= 12; ++k) letters += w.letterOf(std::to_string(k));
-    EXPECT_EQ(letters.size(), 12u);
+    ASSERT_EQ(letters.size(), 12u) << letters;
     EXPECT_FALSE(w->find("13"));
+    auto* levelWords = w->find(WordsRun::level(level))->getComponent<game::words::CreateWords>();
+    ASSERT_NE(levelWords, nullptr);
+    std::string answer;
+    for (auto& tile : levelWords->WinCode1) answer += w.letterOf(tile);
+    EXPECT_EQ(answer, word);
+    for (char ch : word) {
+      EXPECT_EQ(std::count(word.begin(), word.end(), ch), 1) << ch << " repeats";
+      EXPECT_EQ(std::count(letters.begin(), letters.end(), ch), 1)
+          << ch << " on the tiles " << letters;
+    }
     solve(w, level);
     EXPECT_EQ(w.logCount("Level Complete!!!!!"), 1);
   }
@@ -119,6 +134,7 @@ TEST(PuzzleLevels, LastLevelAsksTwiceAtCompletionAndClearsTheProgress) {
   EXPECT_EQ(w.logCount("Level Complete!!!!!"), 1);
   EXPECT_EQ(w->adCalls(), times(2, kAsk));
   EXPECT_TRUE(w->shown("Canvas/ThankYou"));
+  EXPECT_EQ(w->label("Canvas/ThankYou/Solved"), "7 of 7 words");
   EXPECT_FALSE(w->shown("Canvas/LevelFinished"));
   EXPECT_FALSE(w->store().hasKey("Levels"));
   // The first level comes back under the panel; the last stays until the scene reloads.

@@ -51,6 +51,7 @@ TEST(SolveAllLevels, ScriptCompletesEveryLevelWithTheAdCadence) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "Level Complete!!!!!"), 7);
   EXPECT_EQ(std::count(log.begin(), log.end(), "Level Incomplete!!!!!"), 0);
   EXPECT_TRUE(run.shown("Canvas/ThankYou"));
+  EXPECT_EQ(run.label("Canvas/ThankYou/Solved"), "7 of 7 words");
   EXPECT_FALSE(run.store().hasKey("Levels"));
 }
 

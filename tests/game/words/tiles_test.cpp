@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/ui_image.h"
 #include "tests/game/words/words_run.h"
 
 namespace words_test {
@@ -32,6 +33,11 @@ TEST(WordTiles, SceneOpensOnLevelOneUnderTheStartOverlay) {
   EXPECT_EQ(w->adCalls(), (std::vector<std::string>{"cache Level Complete", "cache Default"}));
   for (int k = 1; k <= 12; ++k)
     EXPECT_TRUE(samePlace(w.tile(std::to_string(k)), w.home(std::to_string(k))));
+
+  // Opaque: the level waits unseen behind it.
+  auto* overlay = w->world().findPath("Canvas/MainMenu")->getComponent<engine::UIImage>();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->color.a, 1.0f);
 
   w->click("@Play");
   EXPECT_FALSE(w->shown("Canvas/MainMenu"));
@@ -167,23 +173,6 @@ TEST(WordTiles, OneWrongPositionLogsOnce) {
   EXPECT_EQ(w.logCount("Level Complete!!!!!"), 0);
 }
 
-TEST(WordTiles, TheSameLetterOnAnotherTileIsWrong) {
-  WordsRun w(3);  // level 4: TREE, with its E on two tiles
-  w->click("@Play");
-  ASSERT_EQ(w.shownLevel(), "Level4");
-  auto tree = w.tilesSpelling("TREE");
-  ASSERT_NE(tree[2], tree[3]);
-  w.clickAll({tree[0], tree[1], tree[3], tree[2], "CheckLevelButton"});  // reads TREE
-  EXPECT_EQ(w.logCount("Level Incomplete!!!!!"), 2);
-  EXPECT_EQ(w.logCount("Level Complete!!!!!"), 0);
-  EXPECT_TRUE(w->shown("Canvas/IncorrectAnswer"));
-  EXPECT_EQ(w->store().getInt("Levels"), 3);
-
-  w->click("@IncorrectAnswerDisable");
-  w.clickAll({tree[2], tree[3], tree[2], tree[3], "CheckLevelButton"});
-  EXPECT_EQ(w.logCount("Level Complete!!!!!"), 1);
-}
-
 TEST(WordTiles, RightAnswerShowsTheFinishedPanelAndAsksForAnAd) {
   WordsRun w;
   w->click("@Play");
@@ -200,37 +189,46 @@ TEST(WordTiles, RightAnswerShowsTheFinishedPanelAndAsksForAnAd) {
   EXPECT_EQ(w.shownLevel(), "Level1");
 }
 
-TEST(WordTiles, AfterACompletedCheckTheTilesStayAndStillAnswerTaps) {
+// Under "Well done!" the level is over: no tap there moves a tile, neither the last one
+// placed nor a home tile (which would land past the row's end), and none asks for an ad.
+TEST(WordTiles, TapsUnderTheFinishedPanelChangeNothing) {
   WordsRun w;
   w->click("@Play");
   auto sun = w.tilesSpelling("SUN");
   w.clickAll(sun);
   w->click("CheckLevelButton");
+  ASSERT_TRUE(w->shown("Canvas/LevelFinished"));
   w->frames(30);
+  auto before = tilePlaces(w);
+  w->clearEvents();
+  auto other = w.distractors("SUN");
+  w.clickAll({sun[2], other[0], sun[0], "CheckLevelButton"});
+  expectUnmoved(w, before);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(samePlace(w.tile(sun[i]), w.slot(i + 1)));
-  // The last tile still comes back when tapped.
-  w->click(sun[2]);
-  EXPECT_TRUE(samePlace(w.tile(sun[2]), w.home(sun[2])));
-  EXPECT_EQ(w.logCount("Level Complete!!!!!"), 1);
+  EXPECT_TRUE(w->adCalls().empty());
+  EXPECT_EQ(w.logCount("Level Complete!!!!!"), 0);
+  for (auto& line : w->logLines()) EXPECT_EQ(line, "FinishedCover");
+  EXPECT_TRUE(w->shown("Canvas/LevelFinished"));
 }
 
-TEST(WordTiles, AfterACompletedCheckTheRowCountsAgainFromNothing) {
+// A completed check counts the row again from nothing, yet its tiles still fill it: with
+// the finished panel out of the way, a home tile still finds no slot and the check does
+// nothing, so the full row is never checked twice.
+TEST(WordTiles, ACompletedRowTakesNoMoreTiles) {
   WordsRun w;
   w->click("@Play");
   auto sun = w.tilesSpelling("SUN");
   w.clickAll(sun);
   w->click("CheckLevelButton");
+  w->world().findPath("Canvas/LevelFinished")->setActive(false);
   w->clearEvents();
-  // The full row no longer counts as full: the check does nothing...
-  w->click("CheckLevelButton");
+  auto other = w.distractors("SUN");
+  w.clickAll({other[0], other[1], "CheckLevelButton"});
+  EXPECT_TRUE(samePlace(w.tile(other[0]), w.home(other[0])));
+  EXPECT_TRUE(samePlace(w.tile(other[1]), w.home(other[1])));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(samePlace(w.tile(sun[i]), w.slot(i + 1)));
   EXPECT_EQ(w.logCount("Level Complete!!!!!"), 0);
   EXPECT_TRUE(w->adCalls().empty());
-  // ...and a home tile is taken, at the cursor just past the row.
-  auto other = w.distractors("SUN");
-  w->click(other[0]);
-  Vec3 past = w.slot(3);
-  past.x += 0.75f;
-  EXPECT_TRUE(samePlace(w.tile(other[0]), past));
 }
 
 // A tap on a panel button is also a tap for the tiles: every button must lie where no
@@ -250,7 +248,7 @@ TEST(WordTiles, PanelButtonsLieClearOfEveryCollider) {
   tapHitsNothing("@IncorrectAnswerDisable");
   w.clickAll({sun[2], sun[0], sun[1], sun[0], sun[1], sun[2], "CheckLevelButton"});
   ASSERT_TRUE(w->shown("Canvas/LevelFinished"));
-  tapHitsNothing("@NextLevel");
+  tapHitsNothing("@NextLevel", {"FinishedCover"});  // the panel's cover, nothing under it
   w->frames(1);
   tapHitsNothing("@Restart", {"Restart"});
 }
