@@ -14,9 +14,11 @@
 #include <limits>
 #include <sstream>
 
+#include "app/asset_location.h"
 #include "app/games.h"
 #include "app/headless_run.h"
 #include "platform/data/build_files.h"
+#include "platform/data/file_asset_source.h"
 #ifdef MINIGAMES_WINDOW_PROGRAM
 #include <unistd.h>
 
@@ -28,27 +30,11 @@
 
 namespace {
 
-std::filesystem::path defaultAssets(const char* argv0) {
-  // The asset folder installed beside the executable, else the source tree it was built from.
-  std::error_code ec;
-  auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-  if (ec) exe = std::filesystem::absolute(argv0);
-  for (auto dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-    if (std::filesystem::exists(dir / "builds") && std::filesystem::exists(dir / "scenes")) return dir;
-    if (std::filesystem::exists(dir / "assets" / "builds")) return dir / "assets";
-    if (dir == dir.parent_path()) break;
-  }
-  return MINIGAMES_SOURCE_DIR;
-}
-
 #ifdef MINIGAMES_WINDOW_PROGRAM
 // This program carries no SDL; a run that needs it goes on in the program beside it that
 // has everything, with the same arguments (and the same process).
 int continueWithWindowProgram(char** argv) {
-  std::error_code ec;
-  auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-  std::filesystem::path full = (ec ? std::filesystem::absolute(argv[0]) : exe).parent_path() /
-                               MINIGAMES_WINDOW_PROGRAM;
+  std::filesystem::path full = engine::programFile(argv[0]).parent_path() / MINIGAMES_WINDOW_PROGRAM;
   ::execv(full.c_str(), argv);
   std::cerr << "cannot start " << full.string() << " (windows and screenshots need it): "
             << std::strerror(errno) << "\n";
@@ -105,6 +91,11 @@ int main(int argc, char** argv) {
 
   engine::RunOptions opt;
   std::string assets;
+  const engine::AssetLocation own = engine::findProgramAssets(argv[0]);
+  const std::string assetsHelp =
+      "A folder of your own holding builds/ and scenes/, to run your own scenes; files it lacks\n"
+      "(the font) are read from the program's assets. Default: the program's assets, looked for\n"
+      "in " + own.searched + (own.root.empty() ? "; none found" : "; found: " + own.root.string());
   app.add_option("--build", opt.build, "Open this build profile (builds/NAME.json) instead of the hub");
   app.add_option("--scene", opt.scene, "Open this scene of the build instead of its first scene");
   app.add_flag("--headless", opt.headless,
@@ -124,8 +115,7 @@ int main(int argc, char** argv) {
       ->check(wholeNumber(std::numeric_limits<std::uint64_t>::max()));
   app.add_option("--data-dir", opt.dataDir,
                  "Folder of the settings store (settings.db); default: the per-user data folder");
-  app.add_option("--assets", assets,
-                 "Another folder holding builds/ and scenes/, to run your own scenes (default: the installed assets)");
+  app.add_option("--assets", assets, assetsHelp);
   app.add_option("--ads", opt.ads, "Interstitial ads: none (never fills), instant (fills at once, every ask), house (default:\n"
                  "offline house ads, paced as a real network)")
       ->check(CLI::IsMember({"none", "instant", "house"}));
@@ -167,25 +157,34 @@ int main(int argc, char** argv) {
                "and the share of a core used (F3 in the window prints them at any time)");
 
   auto* validate = app.add_subcommand("validate", "Check every build profile and the scene files they list; exit 0 when all are sound");
-  validate->add_option("--assets", assets, "The asset folder to check");
+  validate->add_option("--assets", assets, "The asset folder to check (default: the program's assets)");
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }
-  opt.assets = assets.empty() ? defaultAssets(argv[0]) : std::filesystem::path(assets);
+  if (assets.empty() && own.root.empty()) {
+    std::cerr << "no assets found: looked in " << own.searched << "; give --assets DIR\n";
+    return 1;
+  }
+  opt.assets = assets.empty() ? own.root : std::filesystem::path(assets);
+  {
+    std::vector<std::filesystem::path> fallbacks = own.fallbacks;
+    if (!assets.empty() && !own.root.empty()) fallbacks.insert(fallbacks.begin(), own.root);
+    opt.assetSource = std::make_shared<engine::FileAssetSource>(opt.assets, fallbacks);
+  }
 
   if (*validate) {
     engine::ComponentRegistry registry;
     engine::registerEverything(registry);
-    auto errors = engine::validateBuilds(registry, opt.assets);
+    auto errors = engine::validateBuilds(registry, opt.assetSource);
     for (auto& e : errors) std::cerr << e << "\n";
     if (!errors.empty()) {
       std::cerr << errors.size() << " fault(s) in " << opt.assets.string() << "\n";
       return 1;
     }
-    auto builds = engine::listBuilds(opt.assets);
+    auto builds = engine::listBuilds(*opt.assetSource);
     std::cout << "ok: " << builds.size() << " build profiles in " << opt.assets.string() << "\n";
     return 0;
   }

@@ -3,14 +3,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/ads/ad_service_factory.h"
+#include "platform/data/asset_source.h"
 
 namespace engine {
 
 struct RunOptions {
   std::filesystem::path assets;
+  std::shared_ptr<const AssetSource> assetSource;  // reads every asset; null: files under `assets`
   std::string build;
   std::string scene;
   bool headless = false;

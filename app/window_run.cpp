@@ -19,6 +19,7 @@ constexpr const char* kHub = "hub";
 int runWindowed(const RunOptions& o, std::ostream& err) {
   RuntimeOptions ro;
   ro.assets = o.assets;
+  ro.assetSource = o.assetSource;
   ro.build = o.build.empty() ? kHub : o.build;
   ro.scene = o.scene;
   ro.seed = o.seed;
@@ -42,7 +43,7 @@ int runWindowed(const RunOptions& o, std::ostream& err) {
     err << "cannot open a window (no display?); try --headless\n";
     return 1;
   }
-  window.renderer().setAssetFolder(o.assets.string());
+  window.renderer().setAssets(rt.sharedAssets());
   std::string error;
   if (!rt.start(error)) {
     err << error << "\n";

@@ -6,6 +6,7 @@
 #include "platform/core/camera.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/data/build_files.h"
+#include "platform/data/file_asset_source.h"
 
 namespace engine {
 
@@ -28,7 +29,8 @@ class Runtime::PostSystem final : public WorldSystem {
 Runtime::Runtime(RuntimeOptions options, std::vector<Registrar> games) : options_(std::move(options)) {
   modules::registerPlatformComponents(registry_);
   for (auto& g : games) g(registry_);
-  loader_ = std::make_unique<JsonSceneLoader>(registry_, options_.assets);
+  assets_ = options_.assetSource ? options_.assetSource : std::make_shared<FileAssetSource>(options_.assets);
+  loader_ = std::make_unique<JsonSceneLoader>(registry_, assets_);
   world_ = std::make_unique<World>();
   World& w = *world_;
   w.random().reseed(options_.seed);
@@ -57,9 +59,9 @@ Runtime::Runtime(RuntimeOptions options, std::vector<Registrar> games) : options
   w.addSystem(std::make_unique<PostSystem>(*this));
   modules::installSystems(w, options_.audio ? options_.audio(w.log()) : nullptr);
   std::vector<World::BuildInfo> builds;
-  for (auto& name : listBuilds(options_.assets)) {
+  for (auto& name : listBuilds(*assets_)) {
     try {
-      builds.push_back({name, readBuildProfile(options_.assets, name).title});
+      builds.push_back({name, readBuildProfile(*assets_, name).title});
     } catch (const DataError&) {
       // A broken profile is reported when it is opened, and by validation.
     }
@@ -105,7 +107,7 @@ bool Runtime::back() {
 bool Runtime::openBuild(const std::string& name, std::string& error) {
   BuildProfile build;
   try {
-    build = readBuildProfile(options_.assets, name);
+    build = readBuildProfile(*assets_, name);
   } catch (const DataError& e) {
     error = e.what();
     return false;

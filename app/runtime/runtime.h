@@ -15,6 +15,7 @@
 
 #include "platform/ads/ad_service_factory.h"
 #include "platform/core/world.h"
+#include "platform/data/asset_source.h"
 #include "platform/data/registry.h"
 #include "platform/data/scene_loader.h"
 
@@ -24,6 +25,8 @@ class AudioBackend;
 
 struct RuntimeOptions {
   std::filesystem::path assets;  // folder holding builds/ and scenes/
+  // Where every asset is read; null: the files under `assets`.
+  std::shared_ptr<const AssetSource> assetSource;
   std::string build;             // build profile name
   std::string scene;             // first scene instead of the build's own (optional)
   std::uint64_t seed = 1;
@@ -78,6 +81,8 @@ class Runtime {
   World& world() { return *world_; }
   const ComponentRegistry& registry() const { return registry_; }
   JsonSceneLoader& loader() { return *loader_; }
+  const AssetSource& assets() const { return *assets_; }
+  std::shared_ptr<const AssetSource> sharedAssets() const { return assets_; }
   const RuntimeOptions& options() const { return options_; }
   SettingsStore& store() { return *store_; }
   AdService& ads() { return *ads_; }
@@ -125,6 +130,7 @@ class Runtime {
   class PostSystem;
   RuntimeOptions options_;
   ComponentRegistry registry_;
+  std::shared_ptr<const AssetSource> assets_;
   std::unique_ptr<JsonSceneLoader> loader_;
   std::unique_ptr<SettingsStore> ownedStore_;
   std::unique_ptr<AdService> ownedAds_;

@@ -17,7 +17,7 @@ struct AudioClip {
   // What the clip is called in logs and play counters.
   std::string name() const { return builtin.empty() ? file.relative : builtin; }
   bool operator==(const AudioClip& o) const {
-    return builtin == o.builtin && file.full == o.file.full;
+    return builtin == o.builtin && file == o.file;
   }
   static AudioClip named(std::string builtinName) { return {std::move(builtinName), {}}; }
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "platform/core/math.h"
@@ -99,28 +98,26 @@ std::vector<std::uint8_t> synthesizeWav(std::string_view name) {
   return b;
 }
 
-float wavFileSeconds(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  char hdr[12];
-  if (!f.read(hdr, 12) || std::memcmp(hdr, "RIFF", 4) != 0 || std::memcmp(hdr + 8, "WAVE", 4) != 0)
-    return 0;
+float wavSeconds(std::string_view wav) {
+  auto u32 = [&](std::size_t at) {
+    const auto* b = reinterpret_cast<const unsigned char*>(wav.data() + at);
+    return b[0] | b[1] << 8 | b[2] << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+  };
+  if (wav.size() < 12 || wav.compare(0, 4, "RIFF") != 0 || wav.compare(8, 4, "WAVE") != 0) return 0;
   std::uint32_t byteRate = 0;
-  for (int guard = 0; guard < 64; ++guard) {
-    char tag[4];
-    std::uint8_t len[4];
-    if (!f.read(tag, 4) || !f.read(reinterpret_cast<char*>(len), 4)) return 0;
-    std::uint32_t size =
-        len[0] | len[1] << 8 | len[2] << 16 | static_cast<std::uint32_t>(len[3]) << 24;
-    if (std::memcmp(tag, "fmt ", 4) == 0) {
-      std::uint8_t fmt[16];
-      if (size < 16 || !f.read(reinterpret_cast<char*>(fmt), 16)) return 0;
-      byteRate = fmt[8] | fmt[9] << 8 | fmt[10] << 16 | static_cast<std::uint32_t>(fmt[11]) << 24;
-      f.seekg(size - 16 + (size & 1), std::ios::cur);
-    } else if (std::memcmp(tag, "data", 4) == 0) {
+  std::size_t at = 12;
+  for (int guard = 0; guard < 64 && at + 8 <= wav.size(); ++guard) {
+    std::string_view tag = wav.substr(at, 4);
+    std::uint32_t size = u32(at + 4);
+    at += 8;
+    if (tag == "fmt ") {
+      if (size < 16 || at + 16 > wav.size()) return 0;
+      byteRate = u32(at + 8);
+    } else if (tag == "data") {
       return byteRate ? static_cast<float>(size) / byteRate : 0;
-    } else {
-      f.seekg(size + (size & 1), std::ios::cur);
     }
+    if (size > wav.size() - at) return 0;
+    at += size + (size & 1);
   }
   return 0;
 }

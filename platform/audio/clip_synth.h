@@ -16,7 +16,7 @@ bool isBuiltinClip(std::string_view name);
 std::vector<std::uint8_t> synthesizeWav(std::string_view name);
 // Length in seconds; 0 if there is no clip of that name.
 float builtinClipSeconds(std::string_view name);
-// Length in seconds of a PCM WAV file, read from its header; 0 if it cannot be read.
-float wavFileSeconds(const std::string& path);
+// Length in seconds of a PCM WAV file's bytes, read from its header; 0 if it cannot be read.
+float wavSeconds(std::string_view wav);
 
 }  // namespace engine

@@ -37,7 +37,7 @@ MixerAudio::~MixerAudio() {
 }
 
 Mix_Chunk* MixerAudio::chunkFor(const AudioClip& clip) {
-  std::string key = clip.builtin.empty() ? clip.file.full : "builtin:" + clip.builtin;
+  std::string key = clip.builtin.empty() ? "file:" + clip.file.relative : "builtin:" + clip.builtin;
   if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
   Mix_Chunk* chunk = nullptr;
   if (!clip.builtin.empty()) {
@@ -45,7 +45,11 @@ Mix_Chunk* MixerAudio::chunkFor(const AudioClip& clip) {
     if (!wav.empty())
       chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   } else {
-    chunk = Mix_LoadWAV(clip.file.full.c_str());
+    // Mix_LoadWAV_RW decodes the whole clip at once, so the bytes need not outlive it.
+    if (std::optional<std::string> bytes = clip.file.read())
+      chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    else
+      SDL_SetError("no such file in %s", clip.file.source ? clip.file.source->where().c_str() : "the assets");
   }
   if (!chunk) log_.warning("sound \"" + clip.name() + "\" cannot be loaded: " + Mix_GetError());
   chunks_[key] = chunk;

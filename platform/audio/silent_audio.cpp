@@ -12,7 +12,7 @@ int SilentAudio::play(const AudioClip& clip, float volume, bool loop) {
     played_.erase(played_.begin(), played_.begin() + kPlayedKept / 2);
   played_.push_back(clip.name());
   float seconds =
-      clip.builtin.empty() ? wavFileSeconds(clip.file.full) : builtinClipSeconds(clip.builtin);
+      clip.builtin.empty() ? wavSeconds(clip.file.read().value_or("")) : builtinClipSeconds(clip.builtin);
   int id = nextVoice_++;
   voices_[id] = {seconds, loop, volume};
   return id;

@@ -1,10 +1,11 @@
 #include "platform/data/build_files.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 #include <map>
 #include <set>
 
+#include "platform/data/file_asset_source.h"
 #include "platform/data/json_text.h"
 #include "platform/data/scene_loader.h"
 
@@ -20,14 +21,14 @@ bool plainName(const std::string& n) {
 }
 }  // namespace
 
-BuildProfile readBuildProfile(const fs::path& assetRoot, const std::string& name) {
+BuildProfile readBuildProfile(const AssetSource& assets, const std::string& name) {
   if (!plainName(name)) throw DataError("build name \"" + name + "\" must be letters, digits, '-' or '_'");
   std::string file = "builds/" + name + ".json";
-  fs::path full = assetRoot / file;
-  std::ifstream in(full);
-  if (!in) throw DataError(file + ": no such build profile");
+  std::optional<std::string> text = assets.read(file);
+  if (!text) throw DataError(file + ": no such build profile");
   Json j;
   try {
+    std::istringstream in(std::move(*text));
     j = parseJsonText(in);
   } catch (const DataError& e) {
     throw DataError(file + ": " + e.what());
@@ -78,11 +79,11 @@ BuildProfile readBuildProfile(const fs::path& assetRoot, const std::string& name
   return b;
 }
 
-std::vector<std::string> listBuilds(const fs::path& assetRoot) {
+std::vector<std::string> listBuilds(const AssetSource& assets) {
   std::vector<std::string> out;
-  std::error_code ec;
-  for (auto& e : fs::directory_iterator(assetRoot / "builds", ec))
-    if (e.path().extension() == ".json") out.push_back(e.path().stem().string());
+  constexpr std::string_view kSuffix = ".json";
+  for (const std::string& f : assets.list("builds"))
+    if (f.size() > kSuffix.size() && f.ends_with(kSuffix)) out.push_back(f.substr(0, f.size() - kSuffix.size()));
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -114,16 +115,17 @@ void checkBuildNeeds(const BuildProfile& b, const std::vector<const SceneSummary
 }
 }  // namespace
 
-std::vector<std::string> validateBuilds(const ComponentRegistry& registry, const fs::path& assetRoot) {
+std::vector<std::string> validateBuilds(const ComponentRegistry& registry,
+                                        std::shared_ptr<const AssetSource> assets) {
   std::vector<std::string> errors;
-  auto builds = listBuilds(assetRoot);
-  if (builds.empty()) errors.push_back((assetRoot / "builds").string() + ": no build profiles");
-  JsonSceneLoader loader(registry, assetRoot);
+  auto builds = listBuilds(*assets);
+  if (builds.empty()) errors.push_back(assets->where() + "/builds: no build profiles");
+  JsonSceneLoader loader(registry, assets);
   std::map<std::string, SceneSummary> checked;  // a scene shared by builds is read once
   for (auto& name : builds) {
     BuildProfile b;
     try {
-      b = readBuildProfile(assetRoot, name);
+      b = readBuildProfile(*assets, name);
     } catch (const DataError& e) {
       errors.push_back(e.what());
       continue;
@@ -140,6 +142,16 @@ std::vector<std::string> validateBuilds(const ComponentRegistry& registry, const
     checkBuildNeeds(b, scenes, errors);
   }
   return errors;
+}
+
+BuildProfile readBuildProfile(const fs::path& assetRoot, const std::string& name) {
+  return readBuildProfile(FileAssetSource(assetRoot), name);
+}
+
+std::vector<std::string> listBuilds(const fs::path& assetRoot) { return listBuilds(FileAssetSource(assetRoot)); }
+
+std::vector<std::string> validateBuilds(const ComponentRegistry& registry, const fs::path& assetRoot) {
+  return validateBuilds(registry, std::make_shared<FileAssetSource>(assetRoot));
 }
 
 }  // namespace engine

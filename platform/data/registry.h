@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/asset_source.h"
 #include "platform/core/build_profile.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -51,12 +52,6 @@ class DataError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A file inside the asset folder, resolved when the scene is read.
-struct AssetPath {
-  std::string relative;  // as written in the scene
-  std::string full;      // absolute path inside the asset folder
-  bool empty() const { return relative.empty(); }
-};
 
 class ComponentRegistry;
 

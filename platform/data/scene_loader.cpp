@@ -1,11 +1,11 @@
 #include "platform/data/scene_loader.h"
 
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "platform/core/world.h"
+#include "platform/data/file_asset_source.h"
 #include "platform/data/json_text.h"
 #include "platform/data/object_copy.h"
 
@@ -13,30 +13,13 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-fs::path resolveAsset(const fs::path& assetRoot, std::string_view relative, bool mustExist) {
-  if (relative.empty()) throw DataError("empty asset path");
-  fs::path rel(relative);
-  if (rel.is_absolute()) throw DataError("asset path \"" + std::string(relative) + "\" must be relative to the asset folder");
-  std::error_code ec;
-  fs::path root = fs::weakly_canonical(assetRoot, ec);
-  fs::path full = fs::weakly_canonical(root / rel, ec);
-  if (ec) throw DataError("asset path \"" + std::string(relative) + "\" cannot be resolved");
-  // Compare whole path components so "assets2" is not taken for "assets".
-  auto r = root.begin(), f = full.begin();
-  for (; r != root.end(); ++r, ++f)
-    if (f == full.end() || *r != *f)
-      throw DataError("asset path \"" + std::string(relative) + "\" leaves the asset folder");
-  if (mustExist && !fs::exists(full)) throw DataError("asset \"" + std::string(relative) + "\" does not exist");
-  return full;
-}
-
 namespace {
 
 // One scene file, parsed; shared by the prepared scene and by every template taken from it.
 struct SceneSource {
   std::string file;  // as named in the build, for messages
   Json doc;
-  fs::path assetRoot;
+  std::shared_ptr<const AssetSource> assets;
   const ComponentRegistry* registry;
   LayerNames layers;
 };
@@ -63,7 +46,9 @@ class Builder final : public FieldContext {
   }
   TemplateRef templ(std::string_view name) override;
   AssetPath asset(std::string_view relative) override {
-    return {std::string(relative), resolveAsset(src_->assetRoot, relative).string()};
+    std::string path = src_->assets->resolve(relative);
+    if (!src_->assets->exists(path)) throw DataError("asset \"" + std::string(relative) + "\" does not exist");
+    return {path, src_->assets};
   }
   const ComponentRegistry& registry() const override { return *src_->registry; }
   const LayerNames& layerNames() const override { return src_->layers; }
@@ -342,27 +327,30 @@ void summariseNeeds(const ComponentRegistry& registry, const World& scratch, con
 }
 
 // Reads and checks; fills errors. Returns the source when it is sound.
-std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry, const fs::path& assetRoot,
+std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry,
+                                             const std::shared_ptr<const AssetSource>& assets,
                                              const SceneEntry& entry, std::vector<std::string>& errors,
                                              SceneSummary* summary = nullptr) {
   auto src = std::make_shared<SceneSource>();
   src->file = entry.file;
-  src->assetRoot = assetRoot;
+  src->assets = assets;
   src->registry = &registry;
   src->layers = entry.layers;
-  fs::path full;
+  std::optional<std::string> text;
   try {
-    full = resolveAsset(assetRoot, entry.file);
+    std::string path = assets->resolve(entry.file);
+    text = assets->read(path);
+    if (!text && !assets->exists(path)) throw DataError("asset \"" + entry.file + "\" does not exist");
   } catch (const DataError& e) {
     errors.push_back(entry.file + ": " + e.what());
     return nullptr;
   }
-  std::ifstream in(full);
-  if (!in) {
+  if (!text) {
     errors.push_back(entry.file + ": cannot be read");
     return nullptr;
   }
   try {
+    std::istringstream in(std::move(*text));
     src->doc = parseJsonText(in);
   } catch (const DataError& e) {
     errors.push_back(entry.file + ": " + e.what());
@@ -452,12 +440,15 @@ std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry, 
 
 }  // namespace
 
-JsonSceneLoader::JsonSceneLoader(const ComponentRegistry& registry, fs::path assetRoot)
-    : registry_(registry), assetRoot_(std::move(assetRoot)) {}
+JsonSceneLoader::JsonSceneLoader(const ComponentRegistry& registry, std::shared_ptr<const AssetSource> assets)
+    : registry_(registry), assets_(std::move(assets)) {}
+
+JsonSceneLoader::JsonSceneLoader(const ComponentRegistry& registry, const fs::path& assetRoot)
+    : JsonSceneLoader(registry, std::make_shared<FileAssetSource>(assetRoot)) {}
 
 std::unique_ptr<PreparedScene> JsonSceneLoader::prepare(const SceneEntry& scene, std::string& error) {
   std::vector<std::string> errors;
-  auto src = readScene(registry_, assetRoot_, scene, errors);
+  auto src = readScene(registry_, assets_, scene, errors);
   if (!src) {
     std::ostringstream s;
     for (std::size_t i = 0; i < errors.size(); ++i) s << (i ? "; " : "") << errors[i];
@@ -469,7 +460,7 @@ std::unique_ptr<PreparedScene> JsonSceneLoader::prepare(const SceneEntry& scene,
 
 std::vector<std::string> JsonSceneLoader::check(const SceneEntry& scene, SceneSummary* summary) {
   std::vector<std::string> errors;
-  readScene(registry_, assetRoot_, scene, errors, summary);
+  readScene(registry_, assets_, scene, errors, summary);
   return errors;
 }
 

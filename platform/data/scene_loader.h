@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/core/build_profile.h"
+#include "platform/data/asset_source.h"
 #include "platform/data/registry.h"
 
 namespace engine {
@@ -43,24 +44,21 @@ struct SceneSummary {
 
 class JsonSceneLoader final : public SceneLoader {
  public:
-  JsonSceneLoader(const ComponentRegistry& registry, std::filesystem::path assetRoot);
+  JsonSceneLoader(const ComponentRegistry& registry, std::shared_ptr<const AssetSource> assets);
+  // Scene files under a folder.
+  JsonSceneLoader(const ComponentRegistry& registry, const std::filesystem::path& assetRoot);
 
   std::unique_ptr<PreparedScene> prepare(const SceneEntry& scene, std::string& error) override;
   // Reads and checks a scene file; every fault found, one line each. `summary`, when
   // given, is filled with what the scene needs of its build.
   std::vector<std::string> check(const SceneEntry& scene, SceneSummary* summary = nullptr);
 
-  const std::filesystem::path& assetRoot() const { return assetRoot_; }
+  const AssetSource& assets() const { return *assets_; }
   const ComponentRegistry& registry() const { return registry_; }
 
  private:
   const ComponentRegistry& registry_;
-  std::filesystem::path assetRoot_;
+  std::shared_ptr<const AssetSource> assets_;
 };
-
-// Resolves a path written in a scene or build file inside the asset folder. Throws
-// DataError when it is absolute, leaves the folder (through ".." or a link) or is missing.
-std::filesystem::path resolveAsset(const std::filesystem::path& assetRoot, std::string_view relative,
-                                   bool mustExist = true);
 
 }  // namespace engine

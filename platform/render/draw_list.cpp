@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void DrawList::addTriangles(const DrawVertex* v, std::size_t count, const std::string& texture) {
+void DrawList::addTriangles(const DrawVertex* v, std::size_t count, const AssetPath& texture) {
   if (count == 0) return;
   if (commands.empty() || commands.back().kind != DrawCommand::Kind::Triangles ||
       commands.back().texture != texture) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/data/asset_source.h"
 #include "platform/render/rect.h"
 #include "platform/render/text_label.h"
 
@@ -37,7 +38,7 @@ struct TextDraw {
 struct DrawCommand {
   enum class Kind { Triangles, Text };
   Kind kind = Kind::Triangles;
-  std::string texture;               // a PNG's full path, or empty for plain colour
+  AssetPath texture;                 // a PNG in the assets, or empty for plain colour
   std::vector<DrawVertex> vertices;  // three per triangle
   TextDraw text;
 };
@@ -47,7 +48,7 @@ struct DrawList {
   std::vector<DrawCommand> commands;
 
   // Appends triangles, joining them to the previous command when it draws the same way.
-  void addTriangles(const DrawVertex* vertices, std::size_t count, const std::string& texture = {});
+  void addTriangles(const DrawVertex* vertices, std::size_t count, const AssetPath& texture = {});
   void addText(TextDraw text);
 };
 

@@ -101,16 +101,21 @@ Renderer::~Renderer() {
     if (t) SDL_DestroyTexture(t);
 }
 
-void Renderer::setAssetFolder(const std::string& folder) { text_->setAssetFolder(folder); }
+void Renderer::setAssets(std::shared_ptr<const AssetSource> assets) { text_->setAssets(std::move(assets)); }
 
-SDL_Texture* Renderer::texture(const std::string& path, Log* log) {
-  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
-  SDL_Texture* t = IMG_LoadTexture(target_, path.c_str());
+SDL_Texture* Renderer::texture(const AssetPath& picture, Log* log) {
+  auto key = std::make_pair(picture.source.get(), picture.relative);
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  SDL_Texture* t = nullptr;
+  std::optional<std::string> bytes = picture.read();
+  if (bytes)
+    t = IMG_LoadTexture_RW(target_, SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
   if (t)
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   else if (log)
-    log->error("picture " + path + " cannot be loaded: " + IMG_GetError());
-  textures_[path] = t;
+    log->error("picture " + picture.relative + " cannot be loaded: " +
+               (bytes ? std::string(IMG_GetError()) : "no such file in the assets"));
+  textures_[key] = t;
   return t;
 }
 

@@ -32,17 +32,18 @@ class Renderer {
   void draw(World& world);
   void draw(const DrawList& list, Log* log = nullptr);
 
-  // The asset folder, where the font is looked for first (fonts/DejaVuSans.ttf).
-  void setAssetFolder(const std::string& folder);
+  // The assets the font is read from first (fonts/DejaVuSans.ttf).
+  void setAssets(std::shared_ptr<const AssetSource> assets);
   SDL_Renderer* target() const { return target_; }
   const SdlText& text() const { return *text_; }
 
  private:
-  SDL_Texture* texture(const std::string& path, Log* log);
+  SDL_Texture* texture(const AssetPath& picture, Log* log);
 
   SDL_Renderer* target_;
   std::unique_ptr<SdlText> text_;
-  std::map<std::string, SDL_Texture*> textures_;  // null: failed to load, reported once
+  // By source and path; null: failed to load, reported once.
+  std::map<std::pair<const AssetSource*, std::string>, SDL_Texture*> textures_;
   std::vector<SDL_Vertex> batch_;                  // kept between frames: no allocation per frame
 };
 

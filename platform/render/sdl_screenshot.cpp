@@ -45,12 +45,13 @@ bool ScreenCapture::savePng(const std::string& path) const {
   return surface_ && IMG_SavePNG(surface_, path.c_str()) == 0;
 }
 
-bool saveScreenshot(World& world, const std::string& pngPath) {
+bool saveScreenshot(World& world, const std::string& pngPath, std::shared_ptr<const AssetSource> assets) {
   ScreenCapture capture;
   if (!capture.valid()) {
     world.log().error(std::string("screenshot: no software renderer: ") + SDL_GetError());
     return false;
   }
+  capture.renderer().setAssets(std::move(assets));
   capture.draw(world);
   if (!capture.savePng(pngPath)) {
     world.log().error("screenshot: cannot write " + pngPath + ": " + IMG_GetError());

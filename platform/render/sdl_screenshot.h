@@ -38,6 +38,8 @@ class ScreenCapture {
 };
 
 // Draws the world's current frame and saves it as a PNG; false, with a log line, on failure.
-bool saveScreenshot(World& world, const std::string& pngPath);
+// The font is read from `assets` when given.
+bool saveScreenshot(World& world, const std::string& pngPath,
+                    std::shared_ptr<const AssetSource> assets = nullptr);
 
 }  // namespace engine

@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
+
 
 #include "platform/core/log.h"
+#include "platform/data/file_asset_source.h"
 
 #ifndef MINIGAMES_BUILD_ASSETS
 #define MINIGAMES_BUILD_ASSETS ""
@@ -33,41 +34,33 @@ SdlText::~SdlText() {
   TTF_Quit();
 }
 
-std::string SdlText::findFont(const std::string& assetFolder) {
-  namespace fs = std::filesystem;
-  std::vector<fs::path> candidates;
-  if (!assetFolder.empty()) {
-    fs::path a(assetFolder);
-    candidates.push_back(a / "fonts" / kFontName);
-    candidates.push_back(a / "assets" / "fonts" / kFontName);
-    candidates.push_back(a.parent_path() / "assets" / "fonts" / kFontName);
-  }
-  if (*MINIGAMES_BUILD_ASSETS)
-    candidates.push_back(fs::path(MINIGAMES_BUILD_ASSETS) / "fonts" / kFontName);
-  if (char* base = SDL_GetBasePath()) {
-    fs::path b(base);
-    SDL_free(base);
-    candidates.push_back(b / "assets" / "fonts" / kFontName);
-    candidates.push_back(b / ".." / "assets" / "fonts" / kFontName);
-  }
-  candidates.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-  std::error_code ec;
-  for (auto& c : candidates)
-    if (fs::is_regular_file(c, ec)) return c.string();
-  return {};
+void SdlText::readFont() {
+  const std::string inAssets = std::string("fonts/") + kFontName;
+  std::vector<std::pair<std::shared_ptr<const AssetSource>, std::string>> places;
+  if (assets_) places.emplace_back(assets_, inAssets);
+  // Drawing without assets of their own (tests, tools): the build tree's copy, the system's.
+  if (*MINIGAMES_BUILD_ASSETS) places.emplace_back(std::make_shared<FileAssetSource>(MINIGAMES_BUILD_ASSETS), inAssets);
+  places.emplace_back(std::make_shared<FileAssetSource>("/usr/share/fonts/truetype"),
+                      std::string("dejavu/") + kFontName);
+  for (auto& [source, path] : places)
+    if ((fontBytes_ = source->read(path))) {
+      fontWhere_ = source->where() + "/" + path;
+      return;
+    }
 }
 
 TTF_Font* SdlText::font(int px, Log* log) {
   if (auto it = fonts_.find(px); it != fonts_.end()) return it->second;
-  if (fontFile_.empty() && !fontMissing_) fontFile_ = findFont(assetFolder_);
+  if (!fontBytes_ && !fontMissing_) readFont();
   TTF_Font* f = nullptr;
-  if (!fontMissing_ && !fontFile_.empty()) f = TTF_OpenFont(fontFile_.c_str(), px);
+  if (!fontMissing_ && fontBytes_)
+    f = TTF_OpenFontRW(SDL_RWFromConstMem(fontBytes_->data(), static_cast<int>(fontBytes_->size())), 1, px);
   if (!f && !fontMissing_) {
     fontMissing_ = true;  // one line, not one per label per frame
     if (log)
-      log->error(fontFile_.empty()
+      log->error(!fontBytes_
                      ? std::string("no font found (") + kFontName + "); text is not drawn"
-                     : "font " + fontFile_ + " cannot be opened: " + TTF_GetError());
+                     : "font " + fontWhere_ + " cannot be opened: " + TTF_GetError());
   }
   if (fontMissing_) return nullptr;
   fonts_[px] = f;

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
+#include "platform/data/asset_source.h"
 #include "platform/render/draw_list.h"
 
 struct SDL_Renderer;
@@ -24,12 +27,9 @@ class SdlText {
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
 
-  // The font file used; set before the first draw to override the search.
-  void setFontFile(std::string path) { fontFile_ = std::move(path); }
-  // Where the font is looked for: the asset folder's fonts/, the build's asset folder,
-  // the program's own folder, then the system's copy.
-  static std::string findFont(const std::string& assetFolder);
-  void setAssetFolder(std::string folder) { assetFolder_ = std::move(folder); }
+  // Where the font is read: the assets' fonts/, else the build tree's copy, else the
+  // system's. Set before the first draw.
+  void setAssets(std::shared_ptr<const AssetSource> assets) { assets_ = std::move(assets); }
 
   void draw(const TextDraw& text, Log* log);
   // Drops runs not drawn in the last few hundred frames.
@@ -44,11 +44,14 @@ class SdlText {
     long lastFrame = 0;
   };
   TTF_Font* font(int pixelSize, Log* log);
+  void readFont();
   Run* run(const TextDraw& t, int pixelSize, Log* log);
 
   SDL_Renderer* renderer_;
-  std::string fontFile_;
-  std::string assetFolder_;
+  // Read once; SDL_ttf reads the font from these bytes for as long as it is open.
+  std::optional<std::string> fontBytes_;
+  std::string fontWhere_;
+  std::shared_ptr<const AssetSource> assets_;
   bool fontMissing_ = false;
   std::map<int, TTF_Font*> fonts_;
   std::map<std::tuple<std::string, int, int, int>, Run> runs_;

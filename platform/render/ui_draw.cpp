@@ -20,7 +20,7 @@ Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 // A shape filling `r` on screen.
 void fillShape(DrawList& out, Shape shape, Rect r, Color color, float cornerRadius = 0,
-               const std::string& texture = {}) {
+               const AssetPath& texture = {}) {
   if (r.w <= 0 || r.h <= 0 || color.a <= 0) return;
   ShapeMesh mesh = shapeMesh(shape, {r.w, r.h}, cornerRadius, {}, 1);  // units are pixels
   Vec2 c = r.center();
@@ -59,7 +59,7 @@ void drawUi(World& world, DrawList& out) {
     if (auto* img = o->getComponent<UIImage>(); img && img->enabled()) {
       Color c = multiply(img->color, buttonTint);
       if (!img->image.empty())
-        fillShape(out, Shape::Rect, r, c, 0, img->image.full);
+        fillShape(out, Shape::Rect, r, c, 0, img->image);
       else
         fillShape(out, img->shape, r, c, img->cornerRadius);
     }

@@ -121,7 +121,7 @@ class WorldPass {
     }
     int tex = -1;
     if (image) {
-      textures_.push_back(s.image.full);
+      textures_.push_back(s.image);
       tex = static_cast<int>(textures_.size()) - 1;
     }
     Vec3 centre = projector_.toScreen(pose.position);
@@ -190,7 +190,7 @@ class WorldPass {
         out.addText(texts_[it.text]);
       else
         out.addTriangles(pool_.data() + it.first, it.count,
-                         it.texture >= 0 ? textures_[it.texture] : std::string());
+                         it.texture >= 0 ? textures_[it.texture] : AssetPath());
     }
   }
 
@@ -203,7 +203,7 @@ class WorldPass {
   Vec3 camPos_, camFwd_, camUp_;
   std::vector<Item> items_;
   std::vector<DrawVertex> pool_;
-  std::vector<std::string> textures_;
+  std::vector<AssetPath> textures_;
   std::vector<TextDraw> texts_;
 };
 

@@ -99,12 +99,7 @@ TEST(ClipSynth, BuiltInClipsAreWellFormedWavFiles) {
     auto wav = synthesizeWav(name);
     ASSERT_GT(wav.size(), 44u) << name;
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
-    auto path = std::filesystem::temp_directory_path() /
-                ("minigames-clip-" + std::to_string(::getpid()) + ".wav");
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
-    EXPECT_NEAR(wavFileSeconds(path.string()), builtinClipSeconds(name), 1e-3) << name;
-    std::filesystem::remove(path);
+    EXPECT_NEAR(wavSeconds(std::string(wav.begin(), wav.end())), builtinClipSeconds(name), 1e-3) << name;
     bool sounds = false;
     for (std::size_t i = 44; i + 1 < wav.size(); i += 2)
       if (wav[i] | wav[i + 1]) sounds = true;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "platform/data/memory_asset_source.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/sdl_mixer_audio.h"
@@ -36,7 +37,7 @@ TEST(MixerAudio, PlaysBuiltInClipsAndRefusesMissingFiles) {
   EXPECT_TRUE(src->isPlaying());
 
   src->loop = false;
-  src->clip = AudioClip{{}, {"sounds/none.wav", "/nonexistent/none.wav"}};
+  src->clip = AudioClip{{}, {"sounds/none.wav", std::make_shared<MemoryAssetSource>()}};
   src->play();
   EXPECT_FALSE(src->isPlaying());
   ASSERT_EQ(warnings.size(), 1u);

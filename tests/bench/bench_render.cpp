@@ -59,7 +59,7 @@ void softwareFrame(benchmark::State& state, std::string build, std::string scene
     state.SkipWithError("no software renderer");
     return;
   }
-  capture.renderer().setAssetFolder(MINIGAMES_SOURCE_DIR);
+  capture.renderer().setAssets(run.runtime.sharedAssets());
   capture.draw(run.runtime.world());  // fonts opened, pictures loaded
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {

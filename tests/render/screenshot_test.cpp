@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/data/file_asset_source.h"
 #include "platform/ads/ad_service.h"
 #include "platform/data/registry.h"
 #include "platform/render/button.h"
@@ -113,7 +114,7 @@ TEST(Screenshot, PicturesAreMappedTintedAndFlipped) {
   World w;
   addCamera2D(w);
   auto* plain = addSprite(w, "Plain", Shape::Image, {-2, 0}, {2, 2}, kWhite);
-  plain->image = {"quad.png", png.string()};
+  plain->image = {png.filename().string(), std::make_shared<FileAssetSource>(png.parent_path())};
   auto* flipped = addSprite(w, "Flipped", Shape::Image, {2, 0}, {2, 2}, {1, 1, 1, 1});
   flipped->image = plain->image;
   flipped->flipY = true;
