@@ -137,11 +137,13 @@ int main(int argc, char** argv) {
                  "Headless: scripted input, lines 'AT COMMAND ARGS', AT in seconds or fN for frame N;\n"
                  "commands: tap X Y, down X Y [F], move X Y [F], up [F], click NAME, click @HANDLER,\n"
                  "hold NAME, hold @HANDLER, let NAME, press BUTTON, release BUTTON, slide NAME VALUE,\n"
+                 "wheel X Y N (the mouse wheel N notches, + scrolls up),\n"
                  "back (Escape: closes an interstitial, else returns to the hub, in the hub ends the\n"
                  "run), quit (screen pixels, origin top left); a NAME with blanks goes in double quotes:\n"
                  "click \"Main Camera\". F is a finger, 0 (the default, the one taps use), 1, 2, ...:\n"
                  "several fingers down at once hold several controls. hold puts a finger of its own\n"
-                 "on a control and keeps it there until let lifts it.\n"
+                 "on a control and keeps it there until let lifts it. click first scrolls a control\n"
+                 "inside a scrolling list into view, as a player would.\n"
                  "While an interstitial is shown it takes every tap; its close control is at 660 70");
   app.add_flag("--dump-store", opt.dumpStore, "At exit print 'store' lines KEY=VALUE sorted by key");
   app.add_flag("--dump-scene", opt.dumpScene,

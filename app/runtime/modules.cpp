@@ -12,8 +12,10 @@
 #include "platform/render/button.h"
 #include "platform/render/render_components.h"
 #include "platform/render/screen_point.h"
+#include "platform/render/scroll_view.h"
 #include "platform/render/slider.h"
 #include "platform/render/text_label.h"
+#include "platform/render/ui_rect.h"
 #include "platform/render/ui_system.h"
 #include "platform/store/sqlite_store.h"
 
@@ -63,7 +65,28 @@ std::unique_ptr<AdService> recordAds(AdService& inner, std::function<void(const 
   return std::make_unique<RecordingAdService>(inner, [report](const AdEvent& e) { report(toString(e)); });
 }
 
-std::optional<Vec2> screenPointOf(const GameObject& o) { return engine::screenPointOf(o); }
+std::optional<Vec2> screenPointOf(const GameObject& o) {
+  auto point = engine::screenPointOf(o);
+  auto* rect = o.getComponent<UIRect>();
+  auto area = clipAreaOf(o);
+  if (!point || !rect || !area) return point;
+  Rect r = rect->screenRect();
+  float x0 = std::max(r.x, area->x), y0 = std::max(r.y, area->y);
+  float x1 = std::min(r.x + r.w, area->x + area->w), y1 = std::min(r.y + r.h, area->y + area->h);
+  if (x1 < x0 || y1 < y0) return point;  // not shown at all: its middle, which hits nothing
+  return Vec2{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
+}
+
+void bringIntoView(GameObject& o) {
+  // Outer views first, so an inner view's place on screen is known when it scrolls.
+  std::vector<ScrollView*> views;
+  for (GameObject* p = o.parent(); p; p = p->parent())
+    if (auto* v = p->getComponent<ScrollView>(); v && v->isActiveAndEnabled()) views.push_back(v);
+  for (auto it = views.rbegin(); it != views.rend(); ++it) {
+    (*it)->stop();
+    (*it)->reveal(o);
+  }
+}
 
 std::optional<std::string> labelText(const GameObject& o) {
   if (auto* label = o.getComponent<TextLabel>()) return label->text();

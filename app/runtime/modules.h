@@ -31,8 +31,11 @@ std::unique_ptr<AdService> makeAds(std::string_view mode, std::uint64_t seed, co
 // Wraps a service so every call is reported: "cache L", "cached? L yes|no", "show L".
 std::unique_ptr<AdService> recordAds(AdService& inner, std::function<void(const std::string&)> report);
 
-// The screen point (pixels, origin top left) a player taps to hit this object.
+// The screen point (pixels, origin top left) a player taps to hit this object; inside a
+// scroll view, the middle of what the view shows of it.
 std::optional<Vec2> screenPointOf(const GameObject& o);
+// Scrolls the scroll views holding the object so that it shows, as a player would first.
+void bringIntoView(GameObject& o);
 // The text of a label on the object, if it carries one.
 std::optional<std::string> labelText(const GameObject& o);
 // The active, interactable button whose click or press runs the named handler.

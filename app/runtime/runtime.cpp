@@ -205,6 +205,7 @@ std::optional<Vec2> Runtime::screenPointOf(const std::string& name, std::string&
       return std::nullopt;
     }
   }
+  modules::bringIntoView(*target);
   auto point = modules::screenPointOf(*target);
   if (!point) {
     error = "object \"" + target->path() + "\" has no place on screen (no camera?)";

@@ -66,6 +66,7 @@ struct Arity {
 Arity arity(const std::string& verb) {
   if (verb == "down" || verb == "move") return {2, 3};
   if (verb == "tap" || verb == "slide") return {2, 2};
+  if (verb == "wheel") return {3, 3};
   if (verb == "click" || verb == "press" || verb == "release" || verb == "hold" || verb == "let")
     return {1, 1};
   if (verb == "up") return {0, 1};
@@ -183,6 +184,14 @@ bool Script::runDue(Runtime& rt, long frame, double t) {
       if (ok && c->verb == "tap") rt.tap({x, y});
       if (ok && c->verb == "down") w.input().queue({InputEvent::Kind::PointerDown, {x, y}, {}, finger});
       if (ok && c->verb == "move") w.input().queue({InputEvent::Kind::PointerMove, {x, y}, {}, finger});
+    } else if (c->verb == "wheel") {
+      float notches = 0;
+      ok = num(0, x) && num(1, y) && num(2, notches);
+      if (ok) {
+        InputEvent e{InputEvent::Kind::Wheel, {x, y}, {}, 0};
+        e.notches = notches;
+        w.input().queue(std::move(e));
+      }
     } else if (c->verb == "up") {
       w.input().queue({InputEvent::Kind::PointerUp, rt.fingerPosition(finger), {}, finger});
     } else if (c->verb == "click") {

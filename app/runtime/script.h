@@ -5,6 +5,8 @@
 //   tap X Y | down X Y [F] | move X Y [F] | up [F]
 //                                               screen pixels, origin top left; F is a
 //                                               finger (default 0, the one taps use)
+//   wheel X Y N                                 turn the mouse wheel N notches at X Y
+//                                               (+ away from the user: scrolls up)
 //   click NAME | click @HANDLER                 tap an object / control, or a button by handler
 //   hold NAME | hold @HANDLER | let NAME        keep a finger of its own down on it, lift it
 //   press BUTTON | release BUTTON               virtual buttons ("Fire1", "Jump")

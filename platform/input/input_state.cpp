@@ -50,6 +50,7 @@ void InputState::sample() {
   down_ = up_ = upBeforeDown_ = false;
   for (auto& [name, b] : buttons_) b.down = b.up = false;
   events_.clear();
+  wheel_.clear();
   std::erase_if(fingers_, [](const Finger& f) { return !f.held; });
   for (Finger& f : fingers_) f.down = f.up = false;
 
@@ -103,6 +104,9 @@ void InputState::sample() {
       case Kind::ButtonUp:
         release(e.button);
         break;
+      case Kind::Wheel:
+        if (e.notches != 0) wheel_.push_back(e);
+        break;
     }
   }
   queued_.clear();
@@ -116,6 +120,7 @@ void InputState::swallowPointer() {
   }
   // Controls held from earlier frames must let go; presses of this frame never reached them.
   events_.clear();
+  wheel_.clear();
   for (const Finger& f : fingers_) events_.push_back({Kind::PointerUp, {-1, -1}, {}, f.id});
   fingers_.clear();
 }

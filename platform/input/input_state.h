@@ -18,11 +18,12 @@ namespace engine {
 
 // A raw event, queued by a backend between frames.
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, ButtonDown, ButtonUp };
+  enum class Kind { PointerDown, PointerMove, PointerUp, ButtonDown, ButtonUp, Wheel };
   Kind kind;
   Vec2 position;       // screen pixels of the 720 × 1280 screen, origin top left
   std::string button;  // for button events
   int pointer = 0;     // which finger: 0 is the mouse (and a script's default finger)
+  float notches = 0;   // wheel: turned away from the user (+) or towards (-), at `position`
 };
 
 // One finger during this frame.
@@ -56,6 +57,8 @@ class InputState {
   // for a finger that was not already held, an up only for one that was. An up at
   // (-1, -1) ends a press without releasing it anywhere (the screen was taken away).
   const std::vector<InputEvent>& pointerEvents() const { return events_; }
+  // This frame's mouse-wheel turns, each where the mouse was, in the order they happened.
+  const std::vector<InputEvent>& wheelEvents() const { return wheel_; }
 
   // --- what backends and the world call ---
   void queue(InputEvent e) { queued_.push_back(std::move(e)); }
@@ -82,6 +85,7 @@ class InputState {
   std::map<std::string, ButtonState, std::less<>> buttons_;
   std::vector<Finger> fingers_;
   std::vector<InputEvent> events_;
+  std::vector<InputEvent> wheel_;
 };
 
 }  // namespace engine

@@ -39,6 +39,7 @@ SdlInput::Action SdlInput::handle(const SDL_Event& e, InputState& in) {
       // Touches also arrive as synthesized mouse events; the finger events serve them.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       mouseHeld_ = true;
+      mouse_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
       pointer(in, K::PointerDown, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, kMouse);
       break;
     case SDL_MOUSEBUTTONUP: {
@@ -52,8 +53,18 @@ SdlInput::Action SdlInput::handle(const SDL_Event& e, InputState& in) {
     }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      pointer(in, K::PointerMove, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}, kMouse);
+      mouse_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+      pointer(in, K::PointerMove, mouse_, kMouse);
       break;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      float notches = e.wheel.preciseY;  // touchpads turn in fractions
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      InputEvent w{K::Wheel, mouse_, {}, kMouse};
+      w.notches = notches;
+      in.queue(std::move(w));
+      break;
+    }
     // Mouse events SDL may also report as touches are served as the mouse above.
     case SDL_FINGERDOWN:
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;

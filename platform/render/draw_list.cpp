@@ -8,9 +8,10 @@ namespace engine {
 void DrawList::addTriangles(const DrawVertex* v, std::size_t count, const AssetPath& texture) {
   if (count == 0) return;
   if (commands.empty() || commands.back().kind != DrawCommand::Kind::Triangles ||
-      commands.back().texture != texture) {
+      commands.back().texture != texture || commands.back().clip != clip_) {
     DrawCommand c;
     c.texture = texture;
+    c.clip = clip_;
     commands.push_back(std::move(c));
   }
   auto& verts = commands.back().vertices;
@@ -22,6 +23,7 @@ void DrawList::addText(TextDraw text) {
   DrawCommand c;
   c.kind = DrawCommand::Kind::Text;
   c.text = std::move(text);
+  c.clip = clip_;
   commands.push_back(std::move(c));
 }
 

@@ -4,6 +4,7 @@
 // checked headless and the SDL side only has to submit it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct DrawCommand {
   AssetPath texture;                 // a PNG in the assets, or empty for plain colour
   std::vector<DrawVertex> vertices;  // three per triangle
   TextDraw text;
+  std::optional<Rect> clip;          // only pixels inside it are painted (a scroll view's area)
 };
 
 struct DrawList {
@@ -50,6 +52,11 @@ struct DrawList {
   // Appends triangles, joining them to the previous command when it draws the same way.
   void addTriangles(const DrawVertex* vertices, std::size_t count, const AssetPath& texture = {});
   void addText(TextDraw text);
+  // What is added from now on is painted only inside `area` (none: the whole screen).
+  void clipTo(std::optional<Rect> area) { clip_ = area; }
+
+ private:
+  std::optional<Rect> clip_;
 };
 
 // The whole frame: world through the main camera, then UI, then the ad overlay.

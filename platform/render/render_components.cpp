@@ -3,6 +3,7 @@
 #include "platform/data/registry.h"
 #include "platform/render/button.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/scroll_view.h"
 #include "platform/render/slider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_label.h"
@@ -60,6 +61,12 @@ void registerRenderComponents(ComponentRegistry& r) {
       .field("normalColor", &Button::normalColor)
       .field("pressedColor", &Button::pressedColor)
       .field("disabledColor", &Button::disabledColor);
+
+  r.add<ScrollView>("ScrollView")
+      .field("content", &ScrollView::content)
+      .field("dragThreshold", &ScrollView::dragThreshold)
+      .field("wheelStep", &ScrollView::wheelStep, mustBePositive)
+      .field("deceleration", &ScrollView::deceleration, mustBePositive);
 
   r.add<Slider>("Slider")
       .field("minValue", &Slider::minValue)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/core/camera.h"
@@ -90,6 +91,19 @@ void fillBox(SDL_Renderer* target, const Box& box, Color32 color, SDL_Texture* t
   SDL_RenderFillRect(target, &box.rect);
   if (color.a == 255) SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
 }
+// Pixels whose centres lie inside the area, as for the shapes; an empty area paints nothing.
+void setClip(SDL_Renderer* target, const std::optional<Rect>& area) {
+  if (!area) {
+    SDL_RenderSetClipRect(target, nullptr);
+    return;
+  }
+  auto edge = [](float p) { return static_cast<int>(std::ceil(p - 0.5f)); };
+  int x0 = edge(area->x), y0 = edge(area->y);
+  int w = std::max(0, edge(area->x + area->w) - x0), h = std::max(0, edge(area->y + area->h) - y0);
+  // SDL takes a rect of no size as "no clipping": one pixel off the screen stands in for it.
+  SDL_Rect r = w > 0 && h > 0 ? SDL_Rect{x0, y0, w, h} : SDL_Rect{-2, -2, 1, 1};
+  SDL_RenderSetClipRect(target, &r);
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target)
@@ -133,7 +147,12 @@ void Renderer::draw(const DrawList& list, Log* log) {
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
   std::vector<SDL_Vertex>& batch = batch_;
+  std::optional<Rect> clip;
   for (const DrawCommand& c : list.commands) {
+    if (c.clip != clip) {
+      clip = c.clip;
+      setClip(target_, clip);
+    }
     if (c.kind == DrawCommand::Kind::Text) {
       text_->draw(c.text, log);
       continue;
@@ -176,6 +195,7 @@ void Renderer::draw(const DrawList& list, Log* log) {
     }
     flush();
   }
+  if (clip) setClip(target_, std::nullopt);
   text_->endFrame();
 }
 

@@ -1,10 +1,11 @@
 // The UI pass: every active object with a UIRect, in hierarchy order (later on top):
-// its image, its slider, then its text.
+// its image, its slider, then its text; inside a scroll view, clipped to the view.
 #include <algorithm>
 
 #include "platform/core/world.h"
 #include "platform/render/button.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/scroll_view.h"
 #include "platform/render/shape_geometry.h"
 #include "platform/render/slider.h"
 #include "platform/render/text_label.h"
@@ -54,6 +55,12 @@ void drawUi(World& world, DrawList& out) {
     auto* rect = o->getComponent<UIRect>();
     if (!rect->enabled()) continue;
     Rect r = rect->screenRect();
+    std::optional<Rect> clip = clipAreaOf(*o);
+    // Scrolled out of sight: nothing of it is drawn.
+    if (clip && !(r.x < clip->x + clip->w && clip->x < r.x + r.w && r.y < clip->y + clip->h &&
+                  clip->y < r.y + r.h))
+      continue;
+    out.clipTo(clip);
     auto* button = o->getComponent<Button>();
     Color buttonTint = button && button->enabled() ? button->currentColor() : Color{1, 1, 1, 1};
     if (auto* img = o->getComponent<UIImage>(); img && img->enabled()) {
@@ -77,6 +84,7 @@ void drawUi(World& world, DrawList& out) {
       out.addText(std::move(d));
     }
   }
+  out.clipTo(std::nullopt);
 }
 
 }  // namespace engine

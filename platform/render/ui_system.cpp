@@ -1,5 +1,6 @@
 #include "platform/render/ui_system.h"
 
+#include <cmath>
 #include <memory>
 
 #include "platform/core/world.h"
@@ -13,7 +14,9 @@ namespace {
 bool takesTaps(const GameObject& o) {
   for (auto& c : o.components()) {
     if (!c->enabled()) continue;
-    if (dynamic_cast<Button*>(c.get()) || dynamic_cast<Slider*>(c.get())) return true;
+    if (dynamic_cast<Button*>(c.get()) || dynamic_cast<Slider*>(c.get()) ||
+        dynamic_cast<ScrollView*>(c.get()))
+      return true;
     if (auto* img = dynamic_cast<UIImage*>(c.get()); img && img->raycastTarget) return true;
   }
   return false;
@@ -23,6 +26,12 @@ float sliderValueAt(const Slider& s, Vec2 p) {
   Rect r = s.getComponent<UIRect>()->screenRect();
   float t = r.w > 0 ? clamp01((p.x - r.x) / r.w) : 0;
   return s.minValue + (s.maxValue - s.minValue) * t;
+}
+
+ScrollView* scrollViewHolding(GameObject* o) {
+  for (; o; o = o->parent())
+    if (auto* v = o->getComponent<ScrollView>(); v && v->isActiveAndEnabled()) return v;
+  return nullptr;
 }
 
 bool kept(const GameObject& o) {
@@ -45,7 +54,9 @@ GameObject* UiSystem::hitTest(const World& world, Vec2 p) {
   for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
     GameObject* o = *it;
     auto* rect = o->getComponent<UIRect>();
-    if (rect->enabled() && takesTaps(*o) && rect->screenRect().contains(p)) return o;
+    if (!rect->enabled() || !takesTaps(*o) || !rect->screenRect().contains(p)) continue;
+    if (auto area = clipAreaOf(*o); area && !area->contains(p)) continue;  // scrolled out of view
+    return o;
   }
   return nullptr;
 }
@@ -68,10 +79,27 @@ void UiSystem::letGoOfStale() {
     return true;
   });
   std::erase_if(presses_, [](Press& p) { return !p.button && !p.slider; });
+  std::erase_if(scrolls_, [](ScrollPress& s) {
+    ScrollView* v = s.view.get();
+    if (v && v->isActiveAndEnabled()) return false;
+    if (v && s.dragging) v->endDrag();
+    return true;
+  });
 }
 
 void UiSystem::pressAt(World& world, int finger, Vec2 p) {
   GameObject* hit = hitTest(world, p);
+  ScrollView* view = scrollViewHolding(hit);
+  if (view) {
+    bool taken = false;
+    for (const ScrollPress& s : scrolls_) taken = taken || s.view.get() == view;
+    if (!taken) {
+      bool gliding = view->glideSpeed() != 0;
+      view->stop();
+      scrolls_.push_back({finger, view, p, p.y});
+      if (gliding) return;  // the touch that stops a glide presses nothing
+    }
+  }
   for (GameObject* o = hit; o; o = o->parent()) {
     if (!o->getComponent<UIRect>()) continue;
     auto* b = o->getComponent<Button>();
@@ -85,6 +113,8 @@ void UiSystem::pressAt(World& world, int finger, Vec2 p) {
       return;
     }
     if (s && s->isActiveAndEnabled()) {
+      // A slider keeps its finger: dragging it does not scroll the view around it.
+      std::erase_if(scrolls_, [&](const ScrollPress& sp) { return sp.finger == finger && !sp.dragging; });
       if (s->interactable && !dragged(s)) {
         presses_.push_back({finger, {}, s});
         s->dragging_ = true;
@@ -93,6 +123,47 @@ void UiSystem::pressAt(World& world, int finger, Vec2 p) {
       return;
     }
   }
+}
+
+void UiSystem::moveTo(int finger, Vec2 p) {
+  for (ScrollPress& s : scrolls_) {
+    if (s.finger != finger) continue;
+    ScrollView* v = s.view.get();
+    if (!v) continue;
+    if (!s.dragging && std::hypot(p.x - s.start.x, p.y - s.start.y) > v->dragThreshold) {
+      s.dragging = true;
+      v->beginDrag();
+      // The press turned into a drag: what it pressed lets go without a click.
+      std::erase_if(presses_, [&](Press& pr) {
+        if (pr.finger != finger || !pr.button) return false;
+        pr.button.get()->endPress();
+        return true;
+      });
+    }
+    if (s.dragging) {
+      v->drag(p.y - s.lastY);
+      s.frameDy += p.y - s.lastY;
+    }
+    s.lastY = p.y;
+  }
+}
+
+void UiSystem::endScroll(int finger, float seconds) {
+  std::erase_if(scrolls_, [&](ScrollPress& s) {
+    if (s.finger != finger) return false;
+    if (ScrollView* v = s.view.get(); v && s.dragging) {
+      v->noteSpeed(s.frameDy, seconds);
+      v->endDrag();
+    }
+    return true;
+  });
+}
+
+void UiSystem::wheel(World& world, const InputEvent& e) {
+  ScrollView* v = scrollViewHolding(hitTest(world, e.position));
+  if (!v || v->dragging()) return;
+  v->stop();
+  v->scrollBy(-e.notches * v->wheelStep);
 }
 
 void UiSystem::release(World& world, int finger, Vec2 p) {
@@ -121,10 +192,20 @@ void UiSystem::release(World& world, int finger, Vec2 p) {
 void UiSystem::afterInput(World& world) {
   letGoOfStale();
   const InputState& in = world.input();
+  float dt = world.time().unscaledDeltaTime();
   for (const InputEvent& e : in.pointerEvents()) {
     if (e.kind == InputEvent::Kind::PointerDown) pressAt(world, e.pointer, e.position);
-    if (e.kind == InputEvent::Kind::PointerUp) release(world, e.pointer, e.position);
+    if (e.kind == InputEvent::Kind::PointerMove) moveTo(e.pointer, e.position);
+    if (e.kind == InputEvent::Kind::PointerUp) {
+      release(world, e.pointer, e.position);
+      endScroll(e.pointer, dt);
+    }
   }
+  for (ScrollPress& s : scrolls_) {
+    if (ScrollView* v = s.view.get(); v && s.dragging) v->noteSpeed(s.frameDy, dt);
+    s.frameDy = 0;
+  }
+  for (const InputEvent& e : in.wheelEvents()) wheel(world, e);
   for (Press& pr : std::vector<Press>(presses_)) {
     Slider* s = pr.slider.get();
     const Finger* f = in.finger(pr.finger);
@@ -134,6 +215,10 @@ void UiSystem::afterInput(World& world) {
 }
 
 void UiSystem::beforeSceneUnload(World&) {
+  std::erase_if(scrolls_, [](ScrollPress& s) {
+    ScrollView* v = s.view.get();
+    return !v || !kept(v->gameObject());
+  });
   // Controls of the scene being left go without a word; kept ones go on following.
   std::erase_if(presses_, [](Press& pr) {
     if (Button* b = pr.button.get()) {

@@ -7,6 +7,11 @@
 // a Slider, or a UIImage with raycastTarget), and from there to the nearest Button or
 // Slider on it or its ancestors, so a label or icon inside a button presses the button
 // and a panel over a button shields it.
+//
+// Inside a ScrollView a press that moves beyond the view's drag threshold becomes a drag
+// of the view: the button it pressed lets go without a click. A press on a view still
+// gliding from a flick only stops it. The mouse wheel scrolls the view under the mouse.
+// Nothing inside a view is hit outside the view's area.
 #pragma once
 
 #include <vector>
@@ -14,6 +19,7 @@
 #include "platform/core/refs.h"
 #include "platform/core/world_system.h"
 #include "platform/render/button.h"
+#include "platform/render/scroll_view.h"
 #include "platform/render/slider.h"
 
 namespace engine {
@@ -35,11 +41,24 @@ class UiSystem : public WorldSystem {
     ComponentRef<Button> button;
     ComponentRef<Slider> slider;
   };
+  // A finger down in a scroll view: a tap until it moves far enough, then a drag.
+  struct ScrollPress {
+    int finger;
+    ComponentRef<ScrollView> view;
+    Vec2 start;
+    float lastY;
+    float frameDy = 0;  // moved this frame
+    bool dragging = false;
+  };
   void letGoOfStale();
   void pressAt(World& world, int finger, Vec2 p);
+  void moveTo(int finger, Vec2 p);
   void release(World& world, int finger, Vec2 p);
+  void endScroll(int finger, float seconds);
+  void wheel(World& world, const InputEvent& e);
   bool dragged(const Slider* s) const;
   std::vector<Press> presses_;
+  std::vector<ScrollPress> scrolls_;
 };
 
 // Installs the UI system into the world (once; later calls do nothing).
