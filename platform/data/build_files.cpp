@@ -89,11 +89,32 @@ std::vector<std::string> listBuilds(const AssetSource& assets) {
 }
 
 namespace {
-// What one scene needs of the build it ships in: the scenes it loads by name and the
-// tags it tests, met by the build's scene list and by the tags its scenes carry.
+// A field that counts the build's scenes from one index to the last, against the build.
+void checkSceneCount(const std::string& file, const BuildProfile& b, const SceneSummary::Count& count,
+                     std::vector<std::string>& errors) {
+  if (count.value < count.rule.atLeast) return;  // refused with the scene, and named there
+  const long long last = static_cast<long long>(b.scenes.size()) - 1;
+  const long long expected = last - count.rule.from + 1;
+  if (count.value == expected) return;
+  std::string line = file + ": " + count.where + ": is " + std::to_string(count.value);
+  if (count.rule.from + count.value - 1 > last) line += ", past the last build index " + std::to_string(last);
+  if (expected <= 0)
+    line += "; expected the number of scenes from build index " + std::to_string(count.rule.from) +
+            ", but the build holds none there";
+  else
+    line += "; expected " + std::to_string(expected) + ", the number of scenes at build indices " +
+            std::to_string(count.rule.from) + " to " + std::to_string(last);
+  errors.push_back(line);
+}
+
+// What one scene needs of the build it ships in: the scenes it loads by name, met by the
+// build's scene list; the tags it tests, met by the tags its scenes carry; the counts of
+// the build's scenes it holds.
 void checkBuildNeeds(const BuildProfile& b, const std::vector<const SceneSummary*>& scenes,
                      std::vector<std::string>& errors) {
   const std::string file = "builds/" + b.name + ".json";
+  for (auto* s : scenes)
+    for (auto& count : s->sceneCounts) checkSceneCount(file, b, count, errors);
   std::set<std::string> tags;
   bool allRead = true;
   for (auto* s : scenes) {

@@ -12,6 +12,8 @@
 //   registry.add<PlateSpawner>("PlateSpawner")
 //       .field("WaitTime", &PlateSpawner::WaitTime, mustBePositive)
 //       .field("Enemy", &Spawner::Enemy, mustNotBeEmpty);
+//   registry.add<UIManager>("UIManager")
+//       .field("totalLevels", &UIManager::totalLevels, CountsBuildScenes{.from = 1, .atLeast = 2});
 //
 // A field's C++ type decides how its JSON value is read (FieldCodec below); a new
 // type is supported by specialising FieldCodec.
@@ -89,6 +91,13 @@ inline constexpr MustNotBeEmpty mustNotBeEmpty{};  // specialise: static void re
 // Lists whose use needs several entries (a draw that must differ from the last one).
 struct MustHoldAtLeast {
   std::size_t count;
+};
+// A number that counts the build's scenes from build index `from` to the last (the
+// levels of a build whose first scenes are menus). Every scene load refuses a value below
+// `atLeast`; validation also reports one that differs from what the build holds.
+struct CountsBuildScenes {
+  int from = 1;
+  int atLeast = 1;
 };
 
 // A button or slider binding: a handler of a component on an object, by name.
@@ -183,6 +192,12 @@ struct ComponentClass {
     std::function<std::string(const Component&)> fault;  // empty when the value keeps the rule
   };
   std::vector<FieldRule> fieldRules;
+  struct SceneCount {
+    std::string field;
+    CountsBuildScenes rule;
+    std::function<long long(const Component&)> value;
+  };
+  std::vector<SceneCount> sceneCounts;  // checked against the build by validation
   // Copy the scene settings of one component onto a fresh one of the same class, as they
   // are now (a template that names a scene object). Member fields and setters given a
   // getter copy themselves; fields read by custom code copy through `copies`.
@@ -236,6 +251,19 @@ class ClassBuilder {
                                                       : "must hold at least " + std::to_string(rule.count) +
                                                             " entries, got " + std::to_string(n);
                              }});
+    return field(std::move(name), member);
+  }
+  template <class F>
+  ClassBuilder& field(std::string name, F T::*member, CountsBuildScenes rule) {
+    static_assert(std::is_integral_v<F>, "a count of scenes is a whole number");
+    auto value = [member](const Component& comp) -> long long { return static_cast<const T&>(comp).*member; };
+    c_.fieldRules.push_back({name, [value, rule](const Component& comp) -> std::string {
+                               long long v = value(comp);
+                               return v >= rule.atLeast ? std::string()
+                                                        : "must be at least " + std::to_string(rule.atLeast) +
+                                                              ", got " + std::to_string(v);
+                             }});
+    c_.sceneCounts.push_back({name, rule, value});
     return field(std::move(name), member);
   }
   // A field whose JSON value is read by custom code.

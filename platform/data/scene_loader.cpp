@@ -308,8 +308,9 @@ class JsonPreparedScene final : public PreparedScene {
   std::shared_ptr<const SceneSource> src_;
 };
 
-// Tags carried, and the scenes and tags that each class on the scene's objects and
-// templates asks for (named once per class, at the first object carrying it).
+// Tags carried, the scenes and tags that each class on the scene's objects and
+// templates asks for (named once per class, at the first object carrying it), and the
+// value of every field that counts the build's scenes.
 void summariseNeeds(const ComponentRegistry& registry, const World& scratch, const std::string& file,
                     SceneSummary& summary) {
   std::set<const ComponentClass*> seen;
@@ -317,8 +318,12 @@ void summariseNeeds(const ComponentRegistry& registry, const World& scratch, con
     if (!o->tag().empty()) summary.tags.insert(o->tag());
     for (auto& c : o->components()) {
       const ComponentClass* cls = c ? registry.classOf(*c) : nullptr;
-      if (!cls || !seen.insert(cls).second) continue;
+      if (!cls) continue;
       std::string where = file + ": object \"" + o->path() + "\", component \"" + cls->name + "\"";
+      // Each component's own value, not once per class.
+      for (auto& count : cls->sceneCounts)
+        summary.sceneCounts.push_back({where + ", field \"" + count.field + "\"", count.value(*c), count.rule});
+      if (!seen.insert(cls).second) continue;
       for (auto& scene : cls->loadedScenes) summary.scenesLoaded.push_back({where, scene});
       for (auto& tag : cls->testedTags) summary.tagsTested.push_back({where, tag});
     }

@@ -38,6 +38,12 @@ struct SceneSummary {
   };
   std::vector<Need> scenesLoaded;  // by name, by its components or bound handlers
   std::vector<Need> tagsTested;
+  struct Count {
+    std::string where;  // as for a Need, with the field
+    long long value;
+    CountsBuildScenes rule;
+  };
+  std::vector<Count> sceneCounts;  // fields that count the build's scenes
   std::set<std::string> tags;      // carried by its objects and templates
   bool complete = false;           // false when the file could not be read far enough
 };

@@ -1,5 +1,6 @@
 // Validation of what code looks up at run time: scenes loaded by name, tags compared,
-// intervals that must be positive and lists that must not be empty.
+// intervals that must be positive, lists that must not be empty and counts of the
+// build's scenes.
 #include "tests/data/fixture.h"
 
 namespace engine::test {
@@ -17,6 +18,9 @@ struct Spawner : Component {
 struct Caller : Component {
   HandlerBinding onClick;
 };
+struct LevelCounter : Component {
+  int levels = 0;
+};
 
 class BuildNeeds : public AssetFolder {
  protected:
@@ -29,6 +33,8 @@ class BuildNeeds : public AssetFolder {
         .field("every", &Spawner::every, mustBePositive)
         .field("templates", &Spawner::templates, mustNotBeEmpty);
     registry_.add<Caller>("Caller").field("onClick", &Caller::onClick);
+    registry_.add<LevelCounter>("LevelCounter")
+        .field("levels", &LevelCounter::levels, CountsBuildScenes{.from = 1, .atLeast = 2});
   }
   // A build "b" of the given scenes, each {name, objects JSON, templates JSON}.
   struct Scene {
@@ -149,6 +155,78 @@ TEST_F(BuildNeeds, AZeroIntervalRefusesTheSceneAtLoadToo) {
   std::string error;
   EXPECT_EQ(loader.prepare({"S", "scenes/S.json"}, error), nullptr);
   EXPECT_NE(error.find("field \"interval\": must be positive, got 0"), std::string::npos) << error;
+}
+
+// A menu at build index 0, then `levels` scenes, each carrying the count `value`.
+TEST_F(BuildNeeds, ACountOfTheBuildsScenesMustMatchTheBuild) {
+  struct Case {
+    const char* what;
+    int levels;
+    const char* value;  // JSON, or empty to leave the field out
+    const char* expected;  // each scene's fault; empty: sound
+  };
+  const Case cases[] = {
+      {"as many as the build holds", 3, "3", ""},
+      {"the fewest", 2, "2", ""},
+      {"one level", 1, "1", "field \"levels\": must be at least 2, got 1"},
+      {"left out", 3, "", "field \"levels\": must be at least 2, got 0"},
+      {"negative", 3, "-4", "field \"levels\": must be at least 2, got -4"},
+      {"past the last index", 3, "5",
+       "object \"Levels\", component \"LevelCounter\", field \"levels\": is 5, past the last build index 3; "
+       "expected 3, the number of scenes at build indices 1 to 3"},
+      {"one past", 3, "4", "field \"levels\": is 4, past the last build index 3; expected 3"},
+      {"fewer than the build holds", 4, "3", "field \"levels\": is 3; expected 4, the number of scenes at build "
+                                            "indices 1 to 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string fields = *c.value ? std::string(R"(, "levels": )") + c.value : "";
+    std::string counter = R"([{"name": "Levels", "components": [{"type": "LevelCounter")" + fields + "}]}]";
+    std::vector<Scene> scenes{{"Menu", "[]"}};
+    for (int k = 1; k <= c.levels; ++k) scenes.push_back({"L" + std::to_string(k), counter});
+    auto errors = validate(scenes);
+    if (!*c.expected) {
+      EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+      continue;
+    }
+    // Once per scene that carries the value, each naming its own file.
+    ASSERT_EQ(errors.size(), static_cast<std::size_t>(c.levels)) << ::testing::PrintToString(errors);
+    for (int k = 1; k <= c.levels; ++k) {
+      const std::string file = "scenes/L" + std::to_string(k) + ".json: object \"Levels\"";
+      EXPECT_TRUE(errors[k - 1].rfind(file, 0) == 0 || errors[k - 1].rfind("builds/b.json: " + file, 0) == 0)
+          << errors[k - 1];
+      EXPECT_NE(errors[k - 1].find(c.expected), std::string::npos) << errors[k - 1];
+    }
+  }
+  // A build with nothing after its first scene holds no levels to count.
+  auto errors = validate({{"Menu", R"([{"name": "Levels", "components": [{"type": "LevelCounter", "levels": 2}]}])"}});
+  ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("is 2, past the last build index 0; expected the number of scenes from build index 1, but "
+                           "the build holds none there"),
+            std::string::npos)
+      << errors[0];
+}
+
+TEST_F(BuildNeeds, ASceneSharedByTwoBuildsIsCountedAgainstEach) {
+  const std::string counter = R"([{"name": "Levels", "components": [{"type": "LevelCounter", "levels": 2}]}])";
+  EXPECT_TRUE(validate({{"Menu", "[]"}, {"L1", counter}, {"L2", counter}}).empty());
+  write("scenes/L3.json", R"({"scene": "L3", "objects": []})");
+  write("builds/longer.json", R"({"name": "longer", "scenes": [{"name": "Menu", "file": "scenes/Menu.json"},
+      {"name": "L1", "file": "scenes/L1.json"}, {"name": "L2", "file": "scenes/L2.json"},
+      {"name": "L3", "file": "scenes/L3.json"}]})");
+  auto errors = validateBuilds(registry_, root_);
+  ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+  for (auto& e : errors) EXPECT_EQ(e.rfind("builds/longer.json: ", 0), 0u) << e;
+}
+
+TEST_F(BuildNeeds, ACountBelowItsLeastRefusesTheSceneAtLoad) {
+  write("scenes/S.json", R"({"objects": [{"name": "Levels", "components": [{"type": "LevelCounter", "levels": 1}]}]})");
+  JsonSceneLoader loader(registry_, root_);
+  std::string error;
+  EXPECT_EQ(loader.prepare({"S", "scenes/S.json"}, error), nullptr);
+  EXPECT_NE(error.find("object \"Levels\", component \"LevelCounter\", field \"levels\": must be at least 2, got 1"),
+            std::string::npos)
+      << error;
 }
 
 TEST_F(BuildNeeds, ABuildThatListsASceneTwiceIsRefused) {
