@@ -3,6 +3,7 @@
 #include "game/levels/levels_names.h"
 #include "game/levels/ui_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/number_text.h"
 #include "platform/core/world.h"
 
 namespace game::levels {
@@ -13,7 +14,7 @@ void CheckCollosion::onStart() {
 }
 
 void CheckCollosion::onUpdate() {
-  std::string text = std::to_string(score);
+  std::string text = engine::intText(score);
   if (s1) s1->setText(text);
   if (s2) s2->setText(text);
 }

@@ -7,13 +7,14 @@
 #include "game/levels/ui_manager.h"
 #include "game/shared/panels.h"
 #include "platform/core/game_object.h"
+#include "platform/core/number_text.h"
 #include "platform/core/world.h"
 
 namespace game::levels {
 
 void GameManager::onStart() {
   highScoreKey = std::string(kHighScoreKey);
-  if (HighScore) HighScore->setText("HighScore " + std::to_string(world().store().getInt(highScoreKey)));
+  if (HighScore) HighScore->setText("HighScore " + engine::intText(world().store().getInt(highScoreKey)));
   delayTime = ballDelay;
   go = kGameOver.find(*this);
 }

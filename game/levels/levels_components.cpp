@@ -17,7 +17,8 @@ void registerLevelsComponents(engine::ComponentRegistry& r) {
       .field("Win", &UIManager::Win)
       .field("Lose", &UIManager::Lose)
       .field("Tutorial", &UIManager::Tutorial)
-      .field("totalLevels", &UIManager::totalLevels)
+      .field("totalLevels", &UIManager::totalLevels,
+             engine::CountsBuildScenes{.from = UIManager::FIRST_LEVEL_INDEX, .atLeast = UIManager::MIN_LEVELS})
       .field("coinCount", &UIManager::coinCount)
       .field("levelNoCount", &UIManager::levelNoCount)
       .field("timerCount", &UIManager::timerCount)

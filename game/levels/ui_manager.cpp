@@ -1,23 +1,16 @@
 #include "game/levels/ui_manager.h"
 
-#include <cmath>
 #include <string>
 
 #include "game/levels/levels_names.h"
 #include "game/shared/ad_locations.h"
 #include "game/shared/panels.h"
+#include "platform/core/number_text.h"
 #include "platform/core/world.h"
 
 namespace game::levels {
 
 namespace {
-
-// The numeric format "0": the nearest whole number, halves away from zero, and never
-// "-0" for a countdown that has just passed zero.
-std::string wholeNumberText(float value) {
-  long n = std::lround(value);
-  return std::to_string(n == 0 ? 0L : n);
-}
 
 void setText(const engine::ComponentRef<engine::TextLabel>& label, std::string text) {
   if (label) label->setText(std::move(text));
@@ -48,7 +41,8 @@ void UIManager::onStart() {
 
 void UIManager::onUpdate() {
   if (tutorialOn) {
-    setText(timerCount, wholeNumberText(tutorialTimerValue));
+    // The "0" format: a countdown just past zero shows "0", never "-0".
+    setText(timerCount, engine::roundedText(tutorialTimerValue));
     if (tutorialTimerValue <= 0) {
       hidePanels({Tutorial});
       showPanels({HUD});
@@ -56,8 +50,8 @@ void UIManager::onUpdate() {
       tutorialTimerValue -= world().time().deltaTime();
     }
   }
-  setText(levelNoCount, std::to_string(world().store().getInt(kLevelNoKey)));
-  setText(coinText, std::to_string(coinCount));
+  setText(levelNoCount, engine::intText(world().store().getInt(kLevelNoKey)));
+  setText(coinText, engine::intText(coinCount));
   startRoutine(Delay());
 }
 

@@ -16,6 +16,10 @@ namespace game::levels {
 
 class UIManager : public engine::Component {
  public:
+  static constexpr int FIRST_LEVEL_INDEX = 1;  // build index of level 1
+  // Past the last level the next one is drawn from 2..totalLevels, which needs two.
+  static constexpr int MIN_LEVELS = 2;
+
   engine::ObjectRef HUD;
   engine::ObjectRef Win;
   engine::ObjectRef Lose;

@@ -1,6 +1,7 @@
 // The ball catcher played headless through its real build and scenes, with real 3D
 // physics: a level opened directly or from the start screen, and two scripted players
-// who steer the basket under the lowest falling ball or away from it.
+// whose finger drags the slider to steer the basket under the lowest falling ball or
+// away from it.
 #pragma once
 
 #include <string>
@@ -12,7 +13,9 @@
 #include "game/levels/ui_manager.h"
 #include "game/shared/shared_components.h"
 #include "platform/core/world.h"
+#include "platform/input/input_state.h"
 #include "platform/render/text_label.h"
+#include "platform/render/ui_rect.h"
 #include "tests/support/game_run.h"
 
 namespace balls_test {
@@ -51,6 +54,24 @@ struct BallsRun : GameRun {
       if (!low || b->position().y < low->position().y) low = b;
     return low;
   }
+  // The finger on the slider, at the point of the track that stands for `value`: it goes
+  // down there the first time and slides there afterwards, in the coming frame.
+  void slideTo(float value) {
+    engine::Slider* s = controller();
+    if (!s || !s->gameObject().activeInHierarchy()) return;
+    engine::Rect track = s->getComponent<engine::UIRect>()->screenRect();
+    float t = (value - s->minValue) / (s->maxValue - s->minValue);
+    fingerAt = {track.x + track.w * t, track.y + track.h / 2};
+    world().input().queue({fingerDown ? engine::InputEvent::Kind::PointerMove : engine::InputEvent::Kind::PointerDown,
+                           fingerAt, {}, kSliderFinger});
+    fingerDown = true;
+  }
+  // The finger leaves the screen where it rests, in the coming frame.
+  void lift() {
+    if (!fingerDown) return;
+    world().input().queue({engine::InputEvent::Kind::PointerUp, fingerAt, {}, kSliderFinger});
+    fingerDown = false;
+  }
   // One frame with the basket under the lowest ball (or, `miss`, as far from it as the
   // slider goes).
   void steer(bool miss) {
@@ -59,7 +80,7 @@ struct BallsRun : GameRun {
     if (s && b) {
       float x = b->position().x;
       if (miss) x = x < (s->minValue + s->maxValue) / 2 ? s->maxValue : s->minValue;
-      s->setValue(x);
+      slideTo(x);
     }
     frames(1);
   }
@@ -67,8 +88,14 @@ struct BallsRun : GameRun {
   template <class Done>
   bool steerUntil(bool miss, Done done, float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) steer(miss);
+    lift();
     return done();
   }
+
+  // Taps (clicks) use finger 0; the slider has a finger of its own.
+  static constexpr int kSliderFinger = 1;
+  bool fingerDown = false;
+  engine::Vec2 fingerAt{};
 };
 
 inline int countOf(const std::vector<std::string>& lines, const std::string& line) {
