@@ -7,8 +7,13 @@ ship a fire button for its twin forward guns.
 Layout: the view is 7.2 x 12.8 units (camera size 6.4). The ship's guns face +x, so a
 turret is struck by flying level with it from the left. Walls tagged "Destroyer" frame
 the arena and remove bullets; turrets are tagged "Obstacles", so a player bullet is
-gone at the hit it scores. Every muzzle lies outside its own collider, so no bullet
-meets the body that fired it.
+gone at the hit it scores.
+
+Collision layers (listed in builds/turret.json) keep every bullet off its own shooter,
+wherever its muzzle sits: the ship's bullets meet the walls and the turrets only, the
+turrets' bullets the walls and the ship only, so they fly through every turret, their
+own and the others, as the turrets' fire has no business with them; bullets never meet
+one another, and only the ship meets the ammo crate.
 
 Run it from anywhere: python3 scenes/turret/generate_samplescene.py
 """
@@ -27,6 +32,21 @@ MUZZLE = 1.0             # along the turret's own -y
 PICKUP_AT = [-1.8, 0.6, 0]
 ENEMY_BULLET_SPEED = 5
 PLAYER_BULLET_SPEED = 12
+
+# What each collider is, and what it meets (see the docstring).
+LAYERS = {
+    "Player": ["Default", "Enemy", "EnemyBullet", "Pickup"],
+    "Enemy": ["Default", "Player", "PlayerBullet"],
+    "PlayerBullet": ["Default", "Enemy"],
+    "EnemyBullet": ["Default", "Player"],
+    "Pickup": ["Player"],
+}
+
+
+def on_layer(collider, layer):
+    collider = dict(collider)
+    collider.update({"layer": layer, "meets": LAYERS[layer]})
+    return collider
 
 
 def button(name, anchor, pivot, position, size, color, text, target, component, handler, font=60, **extra):
@@ -60,7 +80,7 @@ def arena():
 def enemy(k, at):
     return obj(f"Enemy{k + 1}", [at[0], at[1], 0], [
         {"type": "Rigidbody2D", "bodyType": "Kinematic"},
-        {"type": "CircleCollider2D", "radius": ENEMY_RADIUS},
+        on_layer({"type": "CircleCollider2D", "radius": ENEMY_RADIUS}, "Enemy"),
         {"type": "EnemyMovement1", "player": "Player", "enemy2": f"Enemy{k + 1}", "turret": f"Enemy{k + 1}/Muzzle",
          "bullet": "EnemyBullet", "respawnTime": 3},
         {"type": "EnemyDeath"},
@@ -77,7 +97,7 @@ def player():
     hull = [[-0.45, -0.4], [0.5, 0], [-0.45, 0.4], [-0.25, 0]]
     return obj("Player", PLAYER_START, [
         {"type": "Rigidbody2D", "bodyType": "Kinematic"},
-        {"type": "CircleCollider2D", "radius": 0.42},
+        on_layer({"type": "CircleCollider2D", "radius": 0.42}, "Player"),
         {"type": "PlayerMovement1", "player": "Player", "speed": 5, "turret1": "Player/Gun1/Muzzle",
          "turret2": "Player/Gun2/Muzzle", "bullet": "PlayerBullet", "GameOverUI": "Canvas/GameOver",
          "L1": "Canvas/HUD/Lives/L1", "L2": "Canvas/HUD/Lives/L2", "L3": "Canvas/HUD/Lives/L3",
@@ -106,7 +126,7 @@ def templates():
             "name": "EnemyBullet", "tag": "EnemyBullet",
             "components": [
                 {"type": "Rigidbody2D", "gravityScale": 0, "mass": 0.05},
-                {"type": "CircleCollider2D", "radius": 0.14},
+                on_layer({"type": "CircleCollider2D", "radius": 0.14}, "EnemyBullet"),
                 sprite("circle", [0.3, 0.3], "#FF7B54", 8),
                 {"type": "EnemyBulletMovement1", "speed": ENEMY_BULLET_SPEED},
                 {"type": "OutOfPlayRemover", "margin": 1},
@@ -116,7 +136,7 @@ def templates():
             "name": "PlayerBullet", "tag": "PlayerBullet",
             "components": [
                 {"type": "Rigidbody2D", "gravityScale": 0, "mass": 0.05},
-                {"type": "BoxCollider2D", "size": [0.34, 0.12]},
+                on_layer({"type": "BoxCollider2D", "size": [0.34, 0.12]}, "PlayerBullet"),
                 sprite("rect", [0.34, 0.12], "#FFD166", 8),
                 {"type": "PlayerBulletMovement", "speed": PLAYER_BULLET_SPEED},
                 {"type": "OutOfPlayRemover", "margin": 1},
@@ -126,7 +146,7 @@ def templates():
             "name": "Ammo",
             "components": [
                 {"type": "Rigidbody2D", "gravityScale": 0, "mass": 50, "linearDrag": 20, "fixedRotation": True},
-                {"type": "CircleCollider2D", "radius": 0.4},
+                on_layer({"type": "CircleCollider2D", "radius": 0.4}, "Pickup"),
                 {"type": "BulletGain"},
             ],
             "children": [

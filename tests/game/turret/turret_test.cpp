@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "game/arcade/turret/enemy_bullet_movement1.h"
+#include "game/arcade/turret/player_bullet_movement.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/button.h"
 #include "tests/game/turret/turret_play.h"
@@ -112,6 +114,91 @@ TEST_F(TurretGame, AnEnemyBulletFliesAtWhereThePlayerWasWhenFired) {
   Vec3 after = shot->position();
   EXPECT_LT(after.x, before.x - 0.3f);
   EXPECT_NEAR(after.y, before.y, 1e-3f);
+}
+
+// Records the contacts its object begins, by the other object's name.
+struct ContactLog : engine::Component {
+  std::vector<std::string> met;
+  void onCollisionEnter2D(const engine::Contact2D& c) override { note(c); }
+  void onTriggerEnter2D(const engine::Contact2D& c) override { note(c); }
+  void note(const engine::Contact2D& c) {
+    if (c.other) met.push_back(c.other->name());
+  }
+};
+
+class BulletPath : public TurretGame {
+ protected:
+  // A bullet's flight from where it is now, watched for `frames` frames: it must stay in
+  // the game, meet nothing, and cover speed x time along `direction` without a push.
+  void expectUntouchedFlight(GameObject* bullet, Vec2 direction, float speed, int frames) {
+    ASSERT_NE(bullet, nullptr);
+    auto* log = bullet->addComponent<ContactLog>();
+    engine::ObjectRef ref(bullet);
+    Vec3 from = bullet->position();
+    double started = run.world().time().timePrecise();
+    run.frames(frames);
+    ASSERT_TRUE(ref) << "the bullet is gone";
+    float travelled = speed * static_cast<float>(run.world().time().timePrecise() - started);
+    EXPECT_NEAR(bullet->position().x, from.x + direction.x * travelled, 0.02f);
+    EXPECT_NEAR(bullet->position().y, from.y + direction.y * travelled, 0.02f);
+    Vec2 v = bullet->getComponent<engine::Rigidbody2D>()->velocity();
+    EXPECT_NEAR(std::hypot(v.x, v.y), 0, 1e-3f) << "pushed by a contact";
+    EXPECT_TRUE(log->met.empty()) << ::testing::PrintToString(log->met);
+  }
+};
+
+TEST_F(BulletPath, TheShipsBulletsFiredFromInsideTheShipNeverMeetItNorEachOther) {
+  start();
+  silenceEnemies();
+  place(player(), {-2, -4.5f, 0});
+  run.frames(1);
+  // Both guns at the ship's centre: the pair starts inside its collider, one on the other.
+  for (const char* gun : {"Player/Gun1/Muzzle", "Player/Gun2/Muzzle"})
+    run.world().findPath(gun)->setPosition(player()->position());
+  ammo()->bulletCount = true;
+  run.frames(1);
+  run.click("FireButton");
+  auto bullets = tagged("PlayerBullet");
+  ASSERT_EQ(bullets.size(), 2u);
+  const float speed = bullets[0]->getComponent<game::PlayerBulletMovement>()->speed;
+  auto* second = bullets[1]->addComponent<ContactLog>();
+  expectUntouchedFlight(bullets[0], {1, 0}, speed, 12);  // 0.2 s: well clear of the ship
+  EXPECT_TRUE(second->met.empty()) << ::testing::PrintToString(second->met);
+  EXPECT_EQ(ship()->count, 0);
+  EXPECT_NEAR(player()->position().x, -2, 1e-4f);
+  EXPECT_NEAR(player()->position().y, -4.5f, 1e-4f);
+}
+
+TEST_F(BulletPath, ATurretsBulletFiredFromInsideTheTurretNeverMeetsIt) {
+  start();
+  for (int k : {1, 3}) enemy(k)->getComponent<game::EnemyMovement1>()->setEnabled(false);
+  place(player(), {-2.5f, 5, 0});
+  GameObject* turret = enemy(2);
+  run.world().findPath("Enemy2/Muzzle")->setPosition(turret->position());
+  ASSERT_TRUE(runUntil([&] { return !tagged("EnemyBullet").empty(); }, 4));
+  place(player(), {-2.5f, -5, 0});  // out of the way: the bullet goes on towards the wall
+  GameObject* bullet = tagged("EnemyBullet").front();
+  Vec3 down = -bullet->up();
+  const float speed = bullet->getComponent<game::EnemyBulletMovement1>()->speed;
+  expectUntouchedFlight(bullet, {down.x, down.y}, speed, 18);  // 0.3 s: out of the turret
+  EXPECT_EQ(turret->getComponent<game::EnemyDeath>()->count, 0);
+  EXPECT_EQ(manager()->TotalCount, 0);
+}
+
+TEST_F(BulletPath, ATurretsBulletFliesStraightThroughAnotherTurret) {
+  start();
+  silenceEnemies();
+  place(player(), {-2.5f, 5, 0});
+  GameObject* other = enemy(2);
+  Vec3 at = other->position();
+  // Fired from below enemy 2, turned so its own -y is world +y.
+  GameObject* bullet = enemyBullet({at.x, at.y - 1.5f, 0}, 180);
+  const float speed = bullet->getComponent<game::EnemyBulletMovement1>()->speed;
+  expectUntouchedFlight(bullet, {0, 1}, speed, 30);  // 0.5 s: in, through and out of it
+  EXPECT_GT(bullet->position().y, at.y + 0.7f);
+  EXPECT_EQ(other->getComponent<game::EnemyDeath>()->count, 0);
+  // Through enemy 1 above it too; the top wall still stops it.
+  EXPECT_TRUE(goneWithin(bullet, 1.5f));
 }
 
 struct DeathCase {
@@ -223,7 +310,9 @@ TEST_F(TurretGame, TwoDestroyedEnemiesShowLevelCompleteWhileTheGameGoesOn) {
       run.frames(20);
     }
     ASSERT_TRUE(runUntil([&] { return !turret; }, 1)) << k;
-    if (k == 1) EXPECT_FALSE(run.shown("Canvas/LevelComplete"));
+    if (k == 1) {
+      EXPECT_FALSE(run.shown("Canvas/LevelComplete"));
+    }
   }
   ASSERT_TRUE(runUntil([&] { return run.shown("Canvas/LevelComplete"); }, 0.1f));
   EXPECT_EQ(manager()->TotalCount, 2);
