@@ -2,9 +2,11 @@
 """Random-input soak of every build: each build runs headless (ideally a sanitizer build
 of minigames) under a long random script of taps, drags and button presses.
 
-A build passes when both of its runs (half the time, then the full time, same input)
-exit 0 with no sanitizer report, and the second ends with about as many live objects
-and about as much memory as the first: what a longer run adds must not keep growing.
+A build runs three times on the same input, for a third, two thirds and all of the
+time. It passes when every run exits 0 with no sanitizer report, and neither its live
+objects nor its peak memory keep growing: a leak grows at every checkpoint, while a game
+whose objects live for a while (road pieces that go 30 s after they are laid) only swings
+with what it is doing when the run ends.
 
   soak.py MINIGAMES ASSETS [--minutes M] [--seed S] [--builds a,b]
 """
@@ -17,8 +19,10 @@ import sys
 import tempfile
 
 SCREEN_W, SCREEN_H = 720, 1280
-# Flat means: the full run may hold a little more than the half run, not twice as much.
-OBJECT_SLACK, OBJECT_FACTOR = 50, 1.5
+CHECKPOINTS = (1 / 3, 2 / 3, 1.0)
+# Growth is a step from one checkpoint to the next beyond this much.
+OBJECT_STEP_SLACK, OBJECT_STEP_FACTOR = 20, 1.1
+# Flat memory: the last run may peak a little above the first, not far above it.
 MEMORY_SLACK_KB, MEMORY_FACTOR = 160 * 1024, 1.3
 
 
@@ -94,31 +98,30 @@ def main():
             with open(script, "w") as f:
                 f.write(random_script(seconds, rng))
             results = []
-            for share in (0.5, 1.0):
-                data_dir = os.path.join(tmp, f"{build}-{share}")
+            for share in CHECKPOINTS:
+                data_dir = os.path.join(tmp, f"{build}-{share:.2f}")
                 results.append(run(args.minigames, args.assets, build, seconds * share, script, data_dir,
                                    args.seed, tmp))
             problems = []
-            for (code, out, err, _, _), share in zip(results, ("half", "full")):
+            for (code, out, err, _, _), share in zip(results, CHECKPOINTS):
                 if code != 0:
-                    problems.append(f"{share} run exited {code}: {err.strip()[-2000:]}")
+                    problems.append(f"{share:.0%} run exited {code}: {err.strip()[-2000:]}")
                 report = re.search(r"(ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer).*", err)
                 if report:
-                    problems.append(f"{share} run: {report.group(0)}")
-            half_objects, full_objects = results[0][3], results[1][3]
-            if full_objects > half_objects * OBJECT_FACTOR + OBJECT_SLACK:
-                problems.append(f"live objects grew from {half_objects} to {full_objects}")
-            half_rss, full_rss = results[0][4], results[1][4]
+                    problems.append(f"{share:.0%} run: {report.group(0)}")
+            objects = [r[3] for r in results]
+            if all(b > a * OBJECT_STEP_FACTOR + OBJECT_STEP_SLACK for a, b in zip(objects, objects[1:])):
+                problems.append(f"live objects grew at every checkpoint: {objects}")
+            rss = [r[4] for r in results]
             # The hub opens whichever game the random taps hit, so its peak is that of the
             # biggest game visited so far and rightly rises with a longer run; its live
             # objects still show a leak.
-            if build != "hub" and full_rss > half_rss * MEMORY_FACTOR + MEMORY_SLACK_KB:
-                problems.append(f"peak memory grew from {half_rss} kB to {full_rss} kB")
-            errors = sum(1 for line in results[1][1].splitlines() if "\terror\t" in line)
+            if build != "hub" and rss[-1] > rss[0] * MEMORY_FACTOR + MEMORY_SLACK_KB:
+                problems.append(f"peak memory grew from {rss[0]} kB to {rss[-1]} kB")
+            errors = sum(1 for line in results[-1][1].splitlines() if "\terror\t" in line)
             status = "ok" if not problems else "FAIL"
-            print(f"soak {build}: {status}: {seconds:g} s simulated, live objects {half_objects} at half time, "
-                  f"{full_objects} at the end, peak memory {half_rss // 1024} MB then {full_rss // 1024} MB, "
-                  f"{errors} error lines", flush=True)
+            print(f"soak {build}: {status}: {seconds:g} s simulated, live objects {objects} at the checkpoints, "
+                  f"peak memory {[m // 1024 for m in rss]} MB, {errors} error lines", flush=True)
             for p in problems:
                 print(f"  {p}", flush=True)
             failures += bool(problems)
