@@ -292,7 +292,11 @@ void World::createBatch(const std::vector<Component*>& batch) {
 
 void World::runCreate(Component* c) {
   c->created_ = true;
+  // An onCreate that takes its own object down (a second copy of a keep-one component)
+  // must not free it under this call and the code that added the component.
+  ++busy_;
   c->onCreate();
+  --busy_;
   enableComponent(c);
 }
 

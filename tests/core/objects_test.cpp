@@ -174,6 +174,22 @@ TEST(Destroy, DestroyNowInsideOwnCallbackIsSafe) {
   w.runFrame(0.02f);
 }
 
+TEST(Destroy, DestroyNowInOnCreateOfAComponentAddedOutsideAFrameIsSafe) {
+  World w;
+  struct OneTooMany : Component {
+    void onCreate() override { world().destroyNow(&gameObject()); }
+    void onUpdate() override { ADD_FAILURE() << "a destroyed object's component ran"; }
+  };
+  GameObject* o = w.createObject("Second");
+  ObjectRef ref(o);
+  auto* c = o->addComponent<OneTooMany>();
+  EXPECT_FALSE(ref);
+  EXPECT_TRUE(c->gameObject().destroyed());  // still readable until the frame ends
+  EXPECT_EQ(w.objectCount(), 0u);
+  w.runFrame(0.02f);
+  w.runFrame(0.02f);
+}
+
 TEST(Destroy, StaleReferencesReadNull) {
   World w;
   auto* p = w.createObject("P")->addComponent<Probe>();

@@ -226,7 +226,23 @@ TEST(BallsSingleton, OneSessionObjectSurvivesEveryLoadOfTheStartScreen) {
     EXPECT_EQ(sessions(), 1u);
     EXPECT_EQ(run.find("Session"), first);
   }
+  // A second one made beside it while the first lives removes its own object at once.
+  engine::GameObject* second = run.world().createObject("SecondSession");
+  second->addComponent<game::levels::Singleton>();
+  run.frames(1);
+  EXPECT_EQ(sessions(), 1u);
+  EXPECT_EQ(run.find("SecondSession"), nullptr);
+  EXPECT_EQ(run.find("Session"), first);
   EXPECT_TRUE(run.errors().empty());
+}
+
+TEST(BallsSingleton, EachRunningWorldKeepsItsOwn) {
+  for (int world = 0; world < 2; ++world) {
+    BallsRun run;
+    run.frames(1);
+    EXPECT_EQ(run.world().findComponents<game::levels::Singleton>().size(), 1u) << world;
+    EXPECT_NE(run.find("Session"), nullptr) << world;
+  }
 }
 
 }  // namespace
