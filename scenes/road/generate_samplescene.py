@@ -14,6 +14,9 @@ Obstacle groups are 160 high (see GROUP_SPAN) and placed with their root at x = 
 at local x -7.6 and one in the right lane at local x 20.4. Every group leaves one lane
 open at each height and lines coins in the lane that is open.
 
+The two cars are drawn from shapes (CARS); the shop shows them as car1.png and car2.png,
+which render_car_pictures.py makes from the same shapes: run it after changing a car.
+
 Run it from anywhere: python3 scenes/road/generate_samplescene.py
 """
 import json
@@ -140,18 +143,35 @@ GROUPS = {
 }
 
 
-def car_look(name, body, trim, active=True):
-    """A car drawn along its own x axis (the scene turns the car so that x points up the road)."""
+# The two cars: the classic, and the turbo with racing stripes and a rear wing. Their
+# shop pictures are these same shapes rendered to PNG by render_car_pictures.py.
+CARS = {
+    "Look1": {"body": CAR1, "trim": "#9D1C27", "sport": False, "picture": "scenes/road/car1.png"},
+    "Look2": {"body": CAR2, "trim": "#1B4FA8", "sport": True, "picture": "scenes/road/car2.png"},
+}
+PICTURE_SIZE = [264, 384]   # shop picture, pixels: the PNG's 11 x 16 units around the car
+
+
+def car_look(name, active=True):
+    """One of CARS, drawn along its own x axis (the scene turns the car so that x points up
+    the road)."""
     extra = {} if active else {"active": False}
+    body, trim, sport = CARS[name]["body"], CARS[name]["trim"], CARS[name]["sport"]
     L, W = CAR_LENGTH, CAR_WIDTH
-    parts = [
-        obj("Body", [0, 0, 0], [sprite("roundedRect", [L, W], body, 6, cornerRadius=2.2)]),
-        obj("Roof", [-1, 0, 0], [sprite("roundedRect", [L * 0.42, W * 0.72], trim, 7, cornerRadius=1.4)]),
-        obj("Windscreen", [2.6, 0, 0], [sprite("roundedRect", [1.6, W * 0.66], "#9ED8F5", 8, cornerRadius=0.5)]),
-        obj("Rear", [-4.6, 0, 0], [sprite("roundedRect", [1.2, W * 0.6], "#9ED8F5", 8, cornerRadius=0.4)]),
-        obj("LampL", [L / 2 - 0.6, W / 2 - 1.2, 0], [sprite("circle", [1.1, 1.1], "#FFF3B0", 8)]),
-        obj("LampR", [L / 2 - 0.6, -W / 2 + 1.2, 0], [sprite("circle", [1.1, 1.1], "#FFF3B0", 8)]),
+    parts = [obj("Body", [0, 0, 0], [sprite("roundedRect", [L, W], body, 6, cornerRadius=2.2)])]
+    if sport:
+        parts += [obj(f"Stripe{side}", [0, y, 0], [sprite("rect", [L - 0.8, 0.9], "#FFFFFF", 7)])
+                  for side, y in (("L", 1.1), ("R", -1.1))]
+    parts += [
+        obj("Roof", [-1, 0, 0], [sprite("roundedRect", [L * 0.42, W * 0.72], trim, 8, cornerRadius=1.4)]),
+        obj("Windscreen", [2.6, 0, 0], [sprite("roundedRect", [1.6, W * 0.66], "#9ED8F5", 9, cornerRadius=0.5)]),
+        obj("Rear", [-4.6, 0, 0], [sprite("roundedRect", [1.2, W * 0.6], "#9ED8F5", 9, cornerRadius=0.4)]),
+        obj("LampL", [L / 2 - 0.6, W / 2 - 1.2, 0], [sprite("circle", [1.1, 1.1], "#FFF3B0", 9)]),
+        obj("LampR", [L / 2 - 0.6, -W / 2 + 1.2, 0], [sprite("circle", [1.1, 1.1], "#FFF3B0", 9)]),
     ]
+    if sport:
+        parts.append(obj("Wing", [-L / 2 + 0.5, 0, 0], [sprite("roundedRect", [1.2, W + 1], UI_DARK, 9,
+                                                                cornerRadius=0.4)]))
     for k, (x, y) in enumerate([(4.2, W / 2), (4.2, -W / 2), (-4.2, W / 2), (-4.2, -W / 2)]):
         parts.insert(0, obj(f"Wheel{k}", [x, y, 0], [sprite("roundedRect", [3.2, 1.6], UI_DARK, 5, cornerRadius=0.5)]))
     return obj(name, [0, 0, 0], children=parts, **extra)
@@ -166,8 +186,8 @@ def car():
          "L3": "Canvas/HUD/Lives/L3", "MidMenu": "Canvas/MidMenu", "GameOverUI": "Canvas/GameOver",
          "HUD": "Canvas/HUD", "LivesLeft": "Canvas/HUD/Lives/Count"},
     ], tag="Player", rotation=[0, 0, 90], children=[
-        car_look("Look1", CAR1, "#9D1C27"),
-        car_look("Look2", CAR2, "#1B4FA8", active=False),
+        car_look("Look1"),
+        car_look("Look2", active=False),
     ])
 
 
@@ -180,22 +200,17 @@ def text(name, anchor, pivot, position, size, value, font, color):
     return obj(name, components=[rect(anchor, pivot, position, size), label(value, font, color)])
 
 
-def shop_page(name, title, body, trim, active, buttons):
+def shop_page(name, title, look, active, buttons):
     """A car's page: its name, its picture and its own buttons and marker, so that only
     the shown page's buttons can be pressed."""
     extra = {} if active else {"active": False}
     return obj(name, components=[stretch()], children=[
         text("Name", [0.5, 0], [0.5, 0], [0, 230], [560, 80], title, 56, "#FFFFFF"),
-        obj("Picture", components=[rect([0.5, 0], [0.5, 0], [0, 330], [240, 420]),
-                                   {"type": "UIImage", "color": body, "shape": "roundedRect", "cornerRadius": 60}],
-            children=[
-                obj("Roof", components=[rect([0.5, 0], [0.5, 0], [0, 150], [170, 150]),
-                                        {"type": "UIImage", "color": trim, "shape": "roundedRect",
-                                         "cornerRadius": 30}]),
-                obj("Windscreen", components=[rect([0.5, 0], [0.5, 0], [0, 90], [160, 44]),
-                                              {"type": "UIImage", "color": "#9ED8F5", "shape": "roundedRect",
-                                               "cornerRadius": 14}]),
-            ]),
+        # The car on a patch of road, so its dark wheels show against the shop's backdrop.
+        obj("Backdrop", components=[rect([0.5, 0], [0.5, 0], [0, 330], [PICTURE_SIZE[0] + 90, PICTURE_SIZE[1] + 40]),
+                                    {"type": "UIImage", "color": ASPHALT, "shape": "roundedRect", "cornerRadius": 36}]),
+        obj("Picture", components=[rect([0.5, 0], [0.5, 0], [0, 350], PICTURE_SIZE),
+                                   {"type": "UIImage", "color": "#FFFFFF", "image": CARS[look]["picture"]}]),
     ] + buttons, **extra)
 
 
@@ -230,10 +245,10 @@ def canvas():
     ])
     shop = obj("Shop", active=False, components=[stretch(), {"type": "UIImage", "color": "#10131DF0"}], children=[
         text("Title", [0.5, 0], [0.5, 0], [0, 110], [620, 100], "CAR SHOP", 80, COIN_GOLD),
-        shop_page("Car1Page", "CLASSIC", CAR1, "#9D1C27", True, [
+        shop_page("Car1Page", "CLASSIC", "Look1", True, [
             button("SelectCar1", [0, 800], [400, 120], ACCENT, "SELECT", binding("ShopManager", "Select1")),
             selected_marker("SelectedCar1")]),
-        shop_page("Car2Page", "TURBO  -  500", CAR2, "#1B4FA8", False, [
+        shop_page("Car2Page", "TURBO  -  500", "Look2", False, [
             button("BuyButton", [0, 800], [400, 120], COIN_GOLD, "BUY 500", binding("ShopManager", "Buy"),
                    active=False),
             button("SelectCar2", [0, 800], [400, 120], ACCENT, "SELECT", binding("ShopManager", "Select2"),
@@ -242,9 +257,13 @@ def canvas():
         button("LeftArrow", [-290, 480], [110, 160], "#FFFFFF", "<", binding("ShopManager", "ShopLeftButton"), 90),
         button("RightArrow", [290, 480], [110, 160], "#FFFFFF", ">", binding("ShopManager", "ShopRightButton"), 90),
         text("DrivingLabel", [0.5, 0], [0.5, 0], [-80, 1040], [240, 50], "driving:", 34, "#A8B0C0"),
-        obj("ActualCar", components=[rect([0.5, 0], [0.5, 0], [80, 1030], [70, 70]),
-                                     {"type": "UIImage", "color": CAR1, "shape": "roundedRect", "cornerRadius": 20}]),
-        button("BackButton", [0, 1120], [360, 110], "#FFFFFF", "BACK", binding("GameManager12", "BackButton"), 50),
+        obj("ActualCarRoad", components=[rect([0.5, 0], [0.5, 0], [80, 1010], [96, 110]),
+                                         {"type": "UIImage", "color": ASPHALT, "shape": "roundedRect",
+                                          "cornerRadius": 20}]),
+        obj("ActualCar", components=[rect([0.5, 0], [0.5, 0], [80, 1020], [62, 90]),
+                                     {"type": "UIImage", "color": "#FFFFFF", "image": CARS["Look1"]["picture"]}]),
+        # Bottom left, clear of the wallet in the bottom right corner.
+        button("BackButton", [-192, 1167], [280, 110], "#FFFFFF", "BACK", binding("GameManager12", "BackButton"), 50),
     ])
     mid = obj("MidMenu", active=False, components=[stretch(), shade], children=[
         card([text("Title", [0.5, 0], [0.5, 0], [0, 30], [580, 100], "CRASH!", 80, CONE),

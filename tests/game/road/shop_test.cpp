@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/render/button.h"
+#include "platform/render/ui_rect.h"
 #include "platform/render/ui_image.h"
 #include "tests/game/road/road_run.h"
 
@@ -52,11 +54,12 @@ class RoadShop : public ::testing::Test {
   bool interactable(const char* path) {
     return r.run.world().findPath(path)->getComponent<engine::Button>()->interactable;
   }
-  engine::Color actualCar() {
-    return r.run.world().findPath("Canvas/Shop/ActualCar")->getComponent<engine::UIImage>()->color;
+  // The picture file a shop image shows.
+  std::string actualCar() {
+    return r.run.world().findPath("Canvas/Shop/ActualCar")->getComponent<engine::UIImage>()->image.relative;
   }
-  engine::Color picture(const char* page) {
-    return r.run.world().findPath(std::string("Canvas/Shop/") + page + "/Picture")->getComponent<engine::UIImage>()->color;
+  std::string picture(const char* page) {
+    return r.run.world().findPath(std::string("Canvas/Shop/") + page + "/Picture")->getComponent<engine::UIImage>()->image.relative;
   }
   void reload() {
     r.gameManager()->Restart();
@@ -124,6 +127,8 @@ TEST_F(RoadShop, CarTwoCannotBeChosenBeforeItIsBought) {
 }
 
 TEST_F(RoadShop, TheChosenCarIsMarkedStoredAndAppliedAfterAReload) {
+  ASSERT_NE(picture("Car1Page"), picture("Car2Page"));
+  EXPECT_EQ(actualCar(), picture("Car1Page")) << "nothing chosen yet";
   r.run.store().setInt("CarOwned", 1);
   openCar2Page();
   r.run.click("SelectCar2");
@@ -165,6 +170,42 @@ TEST_F(RoadShop, EachLoadLogsAndResetsTheShopPageAndLogsWhetherCarTwoIsOwned) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "1"), lines.end());
   EXPECT_EQ(r.stored("Car"), 0);
   EXPECT_FALSE(interactable("Canvas/Shop/LeftArrow"));
+}
+
+// The coin total stays in a corner on every screen; no button shown there may lie under it.
+TEST_F(RoadShop, TheWalletCoversNoButtonOnAnyScreen) {
+  auto rectOf = [&](GameObject* o) { return o->getComponent<engine::UIRect>()->screenRect(); };
+  auto overlap = [](engine::Rect a, engine::Rect b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  auto buttonsUnderWallet = [&] {
+    engine::Rect wallet = rectOf(r.run.world().findPath("Canvas/Wallet"));
+    std::vector<std::string> under;
+    std::vector<GameObject*> todo{r.run.world().findPath("Canvas")};
+    while (!todo.empty()) {
+      GameObject* o = todo.back();
+      todo.pop_back();
+      if (!o->activeInHierarchy()) continue;
+      if (o->getComponent<engine::Button>() && overlap(rectOf(o), wallet)) under.push_back(o->path());
+      for (GameObject* c : o->children()) todo.push_back(c);
+    }
+    return under;
+  };
+  using Paths = std::vector<std::string>;
+  EXPECT_EQ(buttonsUnderWallet(), Paths{}) << "start menu";
+  r.run.click("ShopButton");
+  EXPECT_EQ(buttonsUnderWallet(), Paths{}) << "shop, car 1";
+  r.run.click("RightArrow");
+  ASSERT_TRUE(r.run.shown("Canvas/Shop/Car2Page/BuyButton"));
+  EXPECT_EQ(buttonsUnderWallet(), Paths{}) << "shop, car 2";
+  r.run.click("BackButton");
+  r.start();
+  EXPECT_EQ(buttonsUnderWallet(), Paths{}) << "driving";
+  for (const char* panel : {"Canvas/MidMenu", "Canvas/GameOver"}) {
+    r.run.world().findPath(panel)->setActive(true);
+    EXPECT_EQ(buttonsUnderWallet(), Paths{}) << panel;
+    r.run.world().findPath(panel)->setActive(false);
+  }
 }
 
 }  // namespace
