@@ -14,6 +14,8 @@ using namespace road;
 
 int ShopManager::stored(std::string_view key) { return world().store().getInt(key); }
 void ShopManager::store(std::string_view key, int value) { world().store().setInt(key, value); }
+// The stored page, read as one of the two whatever the store held, so the arrows keep it 0 or 1.
+int ShopManager::page() { return std::clamp(stored(kCarKey), 0, 1); }
 
 void ShopManager::onStart() {
   world().log().info("----------------" + std::to_string(stored(kCarOwnedKey)));
@@ -51,8 +53,7 @@ void ShopManager::onUpdate() {
 }
 
 void ShopManager::ShopRightButton() {
-  // Kept within the two pages, whatever the store held.
-  store(kCarKey, std::min(stored(kCarKey) + 1, 1));
+  store(kCarKey, std::min(page() + 1, 1));
   int owned = stored(kCarOwnedKey);
   int active = stored(kActiveCarKey);
   if (owned == 0) showPanels({BuyButton});
@@ -68,7 +69,7 @@ void ShopManager::ShopRightButton() {
 }
 
 void ShopManager::ShopLeftButton() {
-  store(kCarKey, std::max(stored(kCarKey) - 1, 0));
+  store(kCarKey, std::max(page() - 1, 0));
   hidePanels({BuyButton});
   int active = stored(kActiveCarKey);
   if (active == 1) hidePanels({CarSelect2, CarSelected2});

@@ -40,6 +40,7 @@ class ShopManager : public engine::Component {
  private:
   int stored(std::string_view key);
   void store(std::string_view key, int value);
+  int page();
   void applyChoice(int activeCar);
 };
 

@@ -44,6 +44,7 @@ class Player {
         ADD_FAILURE() << "the game never stopped on an obstacle";
         return -1;
       }
+      EXPECT_GE(r_.stored("TotalCoins"), coinsTarget) << "a life lost while dodging: a group with no way through";
       ++lost;
       if (lost < 4) {
         EXPECT_TRUE(r_.run.shown("Canvas/MidMenu")) << "after life " << lost;

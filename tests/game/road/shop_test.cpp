@@ -89,6 +89,17 @@ TEST_F(RoadShop, ArrowsTurnBetweenTheTwoPagesAndOnlyTowardTheOther) {
   EXPECT_FALSE(on("Canvas/Shop/Car2Page/BuyButton"));
 }
 
+TEST_F(RoadShop, ArrowsKeepTheStoredPageWithinTheTwoWhateverItHeld) {
+  for (int held : {-4, 0, 1, 7}) {
+    r.run.store().setInt("Car", held);
+    r.shop()->ShopRightButton();
+    EXPECT_EQ(r.stored("Car"), 1) << held;
+    r.run.store().setInt("Car", held);
+    r.shop()->ShopLeftButton();
+    EXPECT_EQ(r.stored("Car"), 0) << held;
+  }
+}
+
 TEST_F(RoadShop, BuyTakesExactly500OnceAndNeverMore) {
   struct Case {
     int coins;
