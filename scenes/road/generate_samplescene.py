@@ -227,7 +227,8 @@ def canvas():
         obj("Coins", components=[rect([1, 0], [1, 0], [-28, 36], [220, 60])], children=[
             obj("Icon", components=[rect([0, 0.5], [0, 0.5], [0, 0], [52, 52]),
                                     {"type": "UIImage", "color": COIN_GOLD, "shape": "circle"}]),
-            obj("Count", components=[rect([1, 0.5], [1, 0.5], [0, 0], [150, 60]), label("0", 52, COIN_GOLD)])]),
+            obj("Count", components=[rect([0, 0.5], [0, 0.5], [64, 0], [150, 60]),
+                                     label("0", 52, COIN_GOLD) | {"alignment": "left"}])]),
     ])
     shade = {"type": "UIImage", "color": "#0A0C14C8"}
 
@@ -280,10 +281,14 @@ def canvas():
               button("RestartButton", [0, 440], [420, 110], ACCENT, "RESTART",
                      binding("GameManager12", "Restart"), 52)], 580, 300),
     ])
-    wallet = obj("Wallet", components=[rect([1, 1], [1, 1], [-28, -28], [260, 60])], children=[
-        obj("Icon", components=[rect([0, 0.5], [0, 0.5], [0, 0], [48, 48]),
-                                {"type": "UIImage", "color": COIN_GOLD, "shape": "circle"}]),
-        obj("Total", components=[rect([1, 0.5], [1, 0.5], [0, 0], [200, 60]), label("0", 44, "#FFFFFF")])])
+    # A dark chip keeps the total readable over the road; it lets taps through to the road.
+    wallet = obj("Wallet", components=[rect([1, 1], [1, 1], [-28, -28], [220, 64]),
+                                       {"type": "UIImage", "color": "#0A0C14B0", "shape": "roundedRect",
+                                        "cornerRadius": 32, "raycastTarget": False}], children=[
+        obj("Icon", components=[rect([0, 0.5], [0, 0.5], [10, 0], [44, 44]),
+                                {"type": "UIImage", "color": COIN_GOLD, "shape": "circle", "raycastTarget": False}]),
+        obj("Total", components=[rect([0, 0.5], [0, 0.5], [66, 0], [150, 60]),
+                                 label("0", 44, "#FFFFFF") | {"alignment": "left"}])])
     return obj("Canvas", components=[stretch()], children=[hud, mid, over, start, shop, wallet])
 
 
