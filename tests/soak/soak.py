@@ -2,8 +2,8 @@
 """Random-input soak of every build: each build runs headless (ideally a sanitizer build
 of minigames) under a long random script of taps, drags and button presses.
 
-A build runs three times on the same input, for a third, two thirds and all of the
-time. It passes when every run exits 0 with no sanitizer report, and neither its live
+A build runs four times on the same input, for a quarter, half, three quarters and all
+of the time. It passes when every run exits 0 with no sanitizer report, and neither its live
 objects nor its peak memory keep growing: a leak grows at every checkpoint, while a game
 whose objects live for a while (road pieces that go 30 s after they are laid) only swings
 with what it is doing when the run ends.
@@ -19,7 +19,7 @@ import sys
 import tempfile
 
 SCREEN_W, SCREEN_H = 720, 1280
-CHECKPOINTS = (1 / 3, 2 / 3, 1.0)
+CHECKPOINTS = (0.25, 0.5, 0.75, 1.0)
 # Growth is a step from one checkpoint to the next beyond this much.
 OBJECT_STEP_SLACK, OBJECT_STEP_FACTOR = 20, 1.1
 # Flat memory: the last run may peak a little above the first, not far above it.
