@@ -13,9 +13,8 @@ foreach(folder builds scenes pictures sounds)
             PATTERN "*.py" EXCLUDE PATTERN "__pycache__" EXCLUDE)
   endif()
 endforeach()
-if(EXISTS ${MINIGAMES_BUILD_ASSETS}/fonts)
-  install(DIRECTORY ${MINIGAMES_BUILD_ASSETS}/fonts DESTINATION ${MINIGAMES_ASSET_DESTINATION})
-endif()
+# And what the build adds to them (the font, pictures it draws).
+install(DIRECTORY ${MINIGAMES_BUILD_ASSETS}/ DESTINATION ${MINIGAMES_ASSET_DESTINATION} OPTIONAL)
 # The index of the installed assets, written once they are in place.
 install(CODE "set(ASSET_DIR \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${MINIGAMES_ASSET_DESTINATION}\")
   include(\"${PROJECT_SOURCE_DIR}/packaging/write_asset_index.cmake\")")

@@ -2,9 +2,8 @@
 # The Debian package cpack makes: its dependencies, and every build run from it unpacked
 # with dpkg -x.
 #   deb_test.sh BUILD_DIR SOURCE_DIR
-build_dir=$1
 if ! command -v dpkg-deb > /dev/null; then echo "dpkg-deb not found: no Debian tools here"; exit 77; fi
-source "$(dirname "$0")/installed_runs.sh" "$2"
+source "$(dirname "$0")/installed_runs.sh" "$@"
 cpack --config "$build_dir/CPackConfig.cmake" -B "$tmp/pkg" > "$tmp/cpack.log" 2>&1 || fail "cpack: $(cat "$tmp/cpack.log")"
 deb=$(ls "$tmp"/pkg/minigames_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -1,10 +1,11 @@
 # Sourced by the packaging tests: checks an installed tree under PREFIX (the source tree
 # and the build tree nowhere on its search path) and runs every build from it headless.
-#   source .../installed_runs.sh SOURCE_DIR
+#   source .../installed_runs.sh BUILD_DIR SOURCE_DIR
 #   check_installed PREFIX
 # A failed check calls `fail MESSAGE` and exits 1.
 set -euo pipefail
-source_dir=$1
+build_dir=$1
+source_dir=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -29,6 +30,10 @@ check_installed() {
   [ "$(head -c 8 "$prefix/share/icons/hicolor/256x256/apps/minigames.png" | od -An -c | tr -d ' ')" = '211PNG\r\n032\n' ] \
     || fail "the icon is not a PNG"
   if find "$assets" -name '*.py' | grep -q .; then fail "scene generators were installed"; fi
+  # What the build adds to the assets (the font, pictures) goes with them.
+  while IFS= read -r f; do
+    [ -f "$assets/$f" ] || fail "$f of the build's assets is not installed"
+  done < <(cd "$build_dir/assets" && find . -type f | sed 's|^\./||')
   # The index a phone needs, since packed assets cannot be listed, names every file.
   diff <(cd "$assets" && find . -type f ! -name assets.list | sed 's|^\./||' | LC_ALL=C sort) \
        <(LC_ALL=C sort "$assets/assets.list") > "$tmp/index.diff" || fail "assets.list is not the installed files: $(cat "$tmp/index.diff")"
