@@ -12,6 +12,9 @@ a row that reads the word is always the right one; the script refuses a level ot
 import json
 import math
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from scene_kit import label as kit_label, obj, rect, sprite as kit_sprite, stretch  # noqa: E402
 
 # --- layout (world units; the camera shows 5.4 x 9.6, 133.3 pixels a unit) -----------
 CAMERA_SIZE = 4.8          # half the view height
@@ -48,29 +51,30 @@ def r(v):
 
 
 def sprite(name, shape, pos, size, color, order, rot=0, points=None, radius=None):
-    comp = {"type": "SpriteRenderer", "shape": shape, "size": [r(size[0]), r(size[1])],
-            "color": color, "sortingOrder": order}
+    """A shape placed in the level: the kit's sprite on an object, numbers rounded."""
+    extra = {}
     if points is not None:
-        comp["points"] = [[r(x), r(y)] for x, y in points]
+        extra["points"] = [[r(x), r(y)] for x, y in points]
     if radius is not None:
-        comp["cornerRadius"] = radius
-    obj = {"name": name, "position": [r(pos[0]), r(pos[1]), 0], "components": [comp]}
+        extra["cornerRadius"] = radius
+    placed = obj(name, [r(pos[0]), r(pos[1]), 0],
+                 [kit_sprite(shape, [r(size[0]), r(size[1])], color, order, **extra)])
     if rot:
-        obj["rotation"] = rot
-    return obj
+        placed["rotation"] = rot
+    return placed
 
 
 def text(name, pos, value, size, color, order):
-    return {"name": name, "position": [r(pos[0]), r(pos[1]), 0],
-            "components": [{"type": "TextLabel", "text": value, "fontSize": size, "color": color,
-                            "sortingOrder": order}]}
+    return obj(name, [r(pos[0]), r(pos[1]), 0],
+               [dict(kit_label(value, size, color), sortingOrder=order)])
 
 
 def group(name, pos, children, rot=0):
-    obj = {"name": name, "position": [r(pos[0]), r(pos[1]), 0], "children": children}
+    # A bare parent: no components, so not the kit's object.
+    placed = {"name": name, "position": [r(pos[0]), r(pos[1]), 0], "children": children}
     if rot:
-        obj["rotation"] = rot
-    return obj
+        placed["rotation"] = rot
+    return placed
 
 
 # --- pictures (local units, centred on the card) --------------------------------------
@@ -289,27 +293,21 @@ def level(number, word, letters, card):
     tiles = []
     for t in range(1, 13):
         x, y = home_position(t)
-        tiles.append({
-            "name": str(t), "position": [r(x), r(y), 0],
-            "components": [
-                {"type": "BoxCollider2D", "size": [TILE, TILE]},
-                {"type": "SpriteRenderer", "shape": "roundedRect", "size": [TILE, TILE],
-                 "color": NAVY, "cornerRadius": 0.14, "sortingOrder": 5}],
-            "children": [
-                sprite("Face", "roundedRect", (0, 0.02), (TILE - 0.08, TILE - 0.1), CREAM, 6,
-                       radius=0.1),
-                text("Letter", (0, 0.0), letters[t - 1], 0.54, NAVY, 7),
-            ]})
-    check = {
-        "name": "CheckLevelButton", "position": [0, CHECK_Y, 0],
-        "components": [
-            {"type": "BoxCollider2D", "size": list(CHECK_SIZE)},
-            {"type": "SpriteRenderer", "shape": "roundedRect", "size": list(CHECK_SIZE),
-             "color": TEAL, "cornerRadius": 0.3, "sortingOrder": 5}],
-        "children": [
-            sprite("Shadow", "roundedRect", (0, -0.07), CHECK_SIZE, "#1F7168", 4, radius=0.3),
-            text("Label", (0, 0), "CHECK", 0.46, "#FFFFFF", 7),
-        ]}
+        tiles.append(obj(str(t), [r(x), r(y), 0], [
+            {"type": "BoxCollider2D", "size": [TILE, TILE]},
+            {"type": "SpriteRenderer", "shape": "roundedRect", "size": [TILE, TILE],
+             "color": NAVY, "cornerRadius": 0.14, "sortingOrder": 5}], children=[
+            sprite("Face", "roundedRect", (0, 0.02), (TILE - 0.08, TILE - 0.1), CREAM, 6,
+                   radius=0.1),
+            text("Letter", (0, 0.0), letters[t - 1], 0.54, NAVY, 7),
+        ]))
+    check = obj("CheckLevelButton", [0, CHECK_Y, 0], [
+        {"type": "BoxCollider2D", "size": list(CHECK_SIZE)},
+        {"type": "SpriteRenderer", "shape": "roundedRect", "size": list(CHECK_SIZE),
+         "color": TEAL, "cornerRadius": 0.3, "sortingOrder": 5}], children=[
+        sprite("Shadow", "roundedRect", (0, -0.07), CHECK_SIZE, "#1F7168", 4, radius=0.3),
+        text("Label", (0, 0), "CHECK", 0.46, "#FFFFFF", 7),
+    ])
     caption_color = NAVY
     components = [{
         "type": "CreateWords",
@@ -318,56 +316,52 @@ def level(number, word, letters, card):
         "WinCode1": answer_code(word, letters),
         "LevelFinishUI": "Canvas/LevelFinished",
     }]
-    return {
-        "name": path, "active": False, "components": components,
-        "children": [
-            text("Caption", (0, CAPTION_Y), "Level %d of 7" % number, 0.4, caption_color, 1),
-            sprite("Card", "roundedRect", (0, CARD_Y), CARD_SIZE, card, 0, radius=0.25),
-            group("Picture", (0, CARD_Y), PICTURES[word]()),
-            group("AnswerRow", (0, ANSWER_Y), slots),
-            group("LetterRow", (0, 0), homes),
-        ] + tiles + [check],
-    }
+    return obj(path, components=components, active=False, children=[
+        text("Caption", (0, CAPTION_Y), "Level %d of 7" % number, 0.4, caption_color, 1),
+        sprite("Card", "roundedRect", (0, CARD_Y), CARD_SIZE, card, 0, radius=0.25),
+        group("Picture", (0, CARD_Y), PICTURES[word]()),
+        group("AnswerRow", (0, ANSWER_Y), slots),
+        group("LetterRow", (0, 0), homes),
+    ] + tiles + [check])
 
 
 # --- screen-space panels (pixels of the 720 x 1280 screen, y down) ---------------------
-def rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 0), size=(100, 100)):
-    return {"type": "UIRect", "anchor": list(anchor), "pivot": list(pivot), "position": list(pos),
-            "size": list(size)}
+TOP = [0.5, 0]  # anchor and pivot of a panel's row: centred, measured from the top
 
 
-def label(name, value, size, color, y, height=80, width=660):
-    return {"name": name, "components": [
-        rect(pos=(0, y), size=(width, height)),
-        {"type": "TextLabel", "text": value, "fontSize": size, "color": color}]}
+def screen_label(name, value, size, color, y, height=80, width=660):
+    return obj(name, components=[rect(TOP, TOP, [0, y], [width, height]),
+                                 kit_label(value, size, color)])
 
 
-def button(name, caption, handler, color, y, size=(320, 104)):
-    # Panel buttons sit over the picture card, where no tile or check collider lies.
-    return {"name": name, "components": [
-        rect(pos=(0, y), size=size),
-        {"type": "UIImage", "color": color, "shape": "roundedRect", "cornerRadius": 30},
+def button(name, caption, handler, color, size, position=(0, 0), anchor=TOP, pivot=TOP,
+           radius=30, font=48):
+    return obj(name, components=[
+        rect(list(anchor), list(pivot), list(position), list(size)),
+        {"type": "UIImage", "color": color, "shape": "roundedRect", "cornerRadius": radius},
         {"type": "Button", "onClick": {"target": "GameManagerPi", "component": "GameManagerX",
                                        "handler": handler}}],
-        "children": [{"name": "Label", "components": [
-            {"type": "UIRect", "stretch": True},
-            {"type": "TextLabel", "text": caption, "fontSize": 48, "color": "#FFFFFF"}]}]}
+        children=[obj("Label", components=[stretch(), kit_label(caption, font, "#FFFFFF")])])
+
+
+def panel_button(name, caption, handler, color, y, size=(320, 104)):
+    # Panel buttons sit over the picture card, where no tile or check collider lies.
+    return button(name, caption, handler, color, size, position=(0, y))
 
 
 def card_panel(name, title, title_color, lines, btn, cover_name=None):
     """A dimmed screen with a card over the picture; the answer row stays visible. With a
     cover, taps anywhere on the panel reach no tile under it."""
-    children = [label("Title", title, 64, title_color, 30, 90, 560)]
+    children = [screen_label("Title", title, 64, title_color, 30, 90, 560)]
     for i, line in enumerate(lines):
-        children.append(label("Line%d" % (i + 1), line, 32, NAVY, 126 + 46 * i, 46, 560))
+        children.append(screen_label("Line%d" % (i + 1), line, 32, NAVY, 126 + 46 * i, 46, 560))
     children.append(btn)
-    panel = {"name": name, "active": False,
-             "components": [{"type": "UIRect", "stretch": True},
-                            {"type": "UIImage", "color": "#00000066"}],
-             "children": [{"name": "Card", "components": [
-                 rect(pos=(0, 168), size=(600, 392)),
-                 {"type": "UIImage", "color": CREAM, "shape": "roundedRect", "cornerRadius": 36}],
-                 "children": children}]}
+    card = obj("Card", components=[
+        rect(TOP, TOP, [0, 168], [600, 392]),
+        {"type": "UIImage", "color": CREAM, "shape": "roundedRect", "cornerRadius": 36}],
+        children=children)
+    panel = obj(name, components=[stretch(), {"type": "UIImage", "color": "#00000066"}],
+                children=[card], active=False)
     if cover_name:
         panel["children"].append(cover(cover_name))
     return panel
@@ -377,78 +371,63 @@ def cover(name):
     """A world collider over the whole view, nearer the camera than any tile, shown and
     hidden with its panel: taps on the panel hit it, not the level under it."""
     view = (2 * CAMERA_SIZE * 720 / 1280, 2 * CAMERA_SIZE)
-    return {"name": name, "position": [0, 0, -1],
-            "components": [{"type": "BoxCollider2D", "size": [r(view[0]), r(view[1])]}]}
+    return obj(name, [0, 0, -1], [{"type": "BoxCollider2D", "size": [r(view[0]), r(view[1])]}])
 
 
 def canvas():
-    controls = {"name": "Controls", "components": [rect(size=(720, 100)),
-                                                   {"type": "UIImage", "color": NAVY,
-                                                    "raycastTarget": False}],
-                "children": [
-                    {"name": "Title", "components": [
-                        rect(anchor=(1, 0.5), pivot=(1, 0.5), pos=(-28, 0), size=(400, 80)),
-                        {"type": "TextLabel", "text": "Glyphquiz", "fontSize": 48,
-                         "color": "#FFD166", "alignment": "right"}]},
-                    # Left, clear of the close control of a full-screen ad (top right).
-                    {"name": "RestartButton", "components": [
-                        rect(anchor=(0, 0.5), pivot=(0, 0.5), pos=(20, 0), size=(190, 68)),
-                        {"type": "UIImage", "color": CORAL, "shape": "roundedRect",
-                         "cornerRadius": 24},
-                        {"type": "Button", "onClick": {"target": "GameManagerPi",
-                                                       "component": "GameManagerX",
-                                                       "handler": "Restart"}}],
-                     "children": [{"name": "Label", "components": [
-                         {"type": "UIRect", "stretch": True},
-                         {"type": "TextLabel", "text": "Restart", "fontSize": 34,
-                          "color": "#FFFFFF"}]}]}]}
+    title = obj("Title", components=[
+        rect([1, 0.5], [1, 0.5], [-28, 0], [400, 80]),
+        dict(kit_label("Glyphquiz", 48, "#FFD166"), alignment="right")])
+    # Left, clear of the close control of a full-screen ad (top right).
+    restart = button("RestartButton", "Restart", "Restart", CORAL, (190, 68), position=(20, 0),
+                     anchor=(0, 0.5), pivot=(0, 0.5), radius=24, font=34)
+    controls = obj("Controls", components=[
+        rect(TOP, TOP, [0, 0], [720, 100]),
+        {"type": "UIImage", "color": NAVY, "raycastTarget": False}], children=[title, restart])
     finished = card_panel("LevelFinished", "Well done!", TEAL,
                           ["You spelled the word!"],
-                          button("NextButton", "Next", "NextLevel", TEAL, 258),
+                          panel_button("NextButton", "Next", "NextLevel", TEAL, 258),
                           cover_name="FinishedCover")
     incorrect = card_panel("IncorrectAnswer", "Not quite!", CORAL,
                            ["Tap the last letter to take it back,", "then try another one."],
-                           button("CloseButton", "Try again", "IncorrectAnswerDisable", CORAL,
-                                  258, size=(340, 104)))
-    thanks = {"name": "ThankYou", "active": False,
-              "components": [{"type": "UIRect", "stretch": True},
-                             {"type": "UIImage", "color": TEAL}],
-              "children": [
-                  label("Title", "Thank you!", 96, "#FFD166", 280, 120),
-                  # GameManagerX writes how many words were solved here.
-                  label("Solved", "", 64, "#FFFFFF", 420, 84),
-                  label("Words", "  ".join(word for word, _, _ in LEVELS), 34, "#D8F3DC", 516, 100),
-                  button("PlayAgainButton", "Play again", "Restart", CORAL, 680, size=(380, 110)),
-                  cover("ThankYouCover"),
-              ]}
-    menu = {"name": "MainMenu",
-            "components": [{"type": "UIRect", "stretch": True},
-                           {"type": "UIImage", "color": NAVY}],
-            "children": [
-                label("Title", "Glyphquiz", 104, "#FFD166", 150, 130),
-                label("Line1", "Look at the picture and tap", 36, "#FFFFFF", 300, 50),
-                label("Line2", "its letters to spell the word.", 36, "#FFFFFF", 350, 50),
-                button("PlayButton", "Play", "Play", CORAL, 430, size=(320, 110)),
-                label("Footer", "Seven pictures, seven words", 30, "#A8DADC", 1120, 50),
-                cover("StartCover"),
-            ]}
-    return {"name": "Canvas", "components": [{"type": "UIRect", "stretch": True}],
-            "children": [controls, finished, incorrect, thanks, menu]}
+                           panel_button("CloseButton", "Try again", "IncorrectAnswerDisable", CORAL,
+                                        258, size=(340, 104)))
+    thanks = obj("ThankYou", components=[stretch(), {"type": "UIImage", "color": TEAL}],
+                 active=False, children=[
+                     screen_label("Title", "Thank you!", 96, "#FFD166", 280, 120),
+                     # GameManagerX writes how many words were solved here.
+                     screen_label("Solved", "", 64, "#FFFFFF", 420, 84),
+                     screen_label("Words", "  ".join(word for word, _, _ in LEVELS), 34, "#D8F3DC",
+                                  516, 100),
+                     panel_button("PlayAgainButton", "Play again", "Restart", CORAL, 680,
+                                  size=(380, 110)),
+                     cover("ThankYouCover"),
+                 ])
+    menu = obj("MainMenu", components=[stretch(), {"type": "UIImage", "color": NAVY}], children=[
+        screen_label("Title", "Glyphquiz", 104, "#FFD166", 150, 130),
+        screen_label("Line1", "Look at the picture and tap", 36, "#FFFFFF", 300, 50),
+        screen_label("Line2", "its letters to spell the word.", 36, "#FFFFFF", 350, 50),
+        panel_button("PlayButton", "Play", "Play", CORAL, 430, size=(320, 110)),
+        screen_label("Footer", "Seven pictures, seven words", 30, "#A8DADC", 1120, 50),
+        cover("StartCover"),
+    ])
+    return obj("Canvas", components=[stretch()],
+               children=[controls, finished, incorrect, thanks, menu])
 
 
 def scene():
     check_levels(LEVELS)
     levels = [level(i + 1, w, letters, card) for i, (w, letters, card) in enumerate(LEVELS)]
-    manager = {"name": "GameManagerPi", "components": [{
+    manager = obj("GameManagerPi", components=[{
         "type": "GameManagerX", "LevelFinishUI": "Canvas/LevelFinished",
         "ThankYouUI": "Canvas/ThankYou", "ControlsUI": "Canvas/Controls",
         "MainMenuUI": "Canvas/MainMenu", "IncorrectAnswerUI": "Canvas/IncorrectAnswer",
-        "SolvedText": "Canvas/ThankYou/Solved"}]}
-    level_manager = {"name": "LevelManager", "components": [dict(
-        {"type": "LevelManagerL"}, **{"L%d" % (i + 1): "Level%d" % (i + 1) for i in range(7)})]}
-    camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-              "components": [{"type": "Camera", "orthographic": True,
-                              "orthographicSize": CAMERA_SIZE, "background": "#FDF1D6"}]}
+        "SolvedText": "Canvas/ThankYou/Solved"}])
+    level_manager = obj("LevelManager", components=[dict(
+        {"type": "LevelManagerL"}, **{"L%d" % (i + 1): "Level%d" % (i + 1) for i in range(7)})])
+    camera = obj("Main Camera", [0, 0, -10], [{"type": "Camera", "orthographic": True,
+                                               "orthographicSize": CAMERA_SIZE,
+                                               "background": "#FDF1D6"}], tag="MainCamera")
     return {"scene": "Glyphquiz",
             "description": "The word puzzle: spell the pictured word with letter tiles, seven "
                            "levels. Generated by generate_glyphquiz.py; edit that and rerun it.",
