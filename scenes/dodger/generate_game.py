@@ -164,11 +164,12 @@ def canvas():
                                        {"type": "UIImage", "color": UI_CARD, "shape": "roundedRect",
                                         "cornerRadius": 36}], children=children)
 
-    def line(name, y, text, size, color):
-        return obj(name, components=[rect([0.5, 0], [0.5, 0], [0, y], [580, size + 20]), label(text, size, color)])
+    def line(name, y, text, size, color, width=580):
+        return obj(name, components=[rect([0.5, 0], [0.5, 0], [0, y], [width, size + 20]), label(text, size, color)])
 
     main_menu = obj("MainMenu", components=[stretch(), shade], children=[
-        line("Title", 220, "SIDE DODGE", 100, PLAYER_COLOR),
+        # As wide as the screen allows: a title that wraps runs into the subtitle.
+        line("Title", 220, "SIDE DODGE", 96, PLAYER_COLOR, 680),
         line("Subtitle", 350, "climb the road, dodge the bars", 34, "#D8DEE9"),
         button("PlayButton", [0, 820], [440, 140], ACCENT, "PLAY", "Play"),
     ])
