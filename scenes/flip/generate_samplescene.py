@@ -126,8 +126,9 @@ def scene():
         obj("TapArea", components=[stretch(), {"type": "UIImage", "color": "#00000000"},
                                    {"type": "Button", "onClick": {"target": "Player", "component": "PlayerController",
                                                                   "handler": "Touch"}}]),
-        obj("Hint", components=[rect([0.5, 1], [0.5, 1], [0, -30], [680, 50]),
-                                label("Tap anywhere to flip sides", 32, "#9AA5C4")]),
+        # Narrower than the 420-pixel run between the walls, so it does not cross them.
+        obj("Hint", components=[rect([0.5, 1], [0.5, 1], [0, -30], [400, 50]),
+                                label("Tap anywhere to flip sides", 26, "#9AA5C4")]),
     ])
     game_over = obj("GameOver", active=False, components=[stretch(), {"type": "UIImage", "color": "#0B1020B0"}],
                     children=[obj("Card", components=[
