@@ -89,7 +89,8 @@ def canvas():
                      "GameManager", "GameManagerFruit", "Restart")
     game_over = panel_card("GameOver", "GAME OVER", "#E94560", "Four hits caught you.", [restart], 420)
     main_menu = obj("MainMenu", components=[stretch(), {"type": "UIImage", "color": "#0B1020C8"}], children=[
-        obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 200], [680, 130]),
+        # Below the chaser, which waits at the top of the arena behind the menu.
+        obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 410], [680, 130]),
                                  label("CHASER", 100, "#B5179E")]),
         obj("HowTo1", components=[rect([0.5, 0], [0.5, 0], [0, 610], [680, 50]),
                                   label("Drag anywhere to steer your ship.", 30, "#C9D1E8")]),
