@@ -133,13 +133,14 @@ def scene():
         obj("Hint", components=[rect([0.5, 0], [0.5, 0], [0, 40], [680, 50]),
                                 label("Hold to drive - in the air, hold to flip", 32, "#0D47A1")]),
     ])
-    main_menu = obj("MainMenu", components=[stretch(), {"type": "UIImage", "color": "#0D1B2AC0"}], children=[
+    # The buggy waits low on the left behind the menu: the lines stay above it.
+    main_menu = obj("MainMenu", components=[stretch(), {"type": "UIImage", "color": "#0D1B2AE0"}], children=[
         obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 200], [680, 130]), label("HILL RIDER", 100, "#FFC107")]),
-        obj("HowTo1", components=[rect([0.5, 0], [0.5, 0], [0, 640], [680, 50]),
+        obj("HowTo1", components=[rect([0.5, 0], [0.5, 0], [0, 370], [680, 50]),
                                   label("Hold the screen to drive up the hills.", 32, "#E3F2FD")]),
-        obj("HowTo2", components=[rect([0.5, 0], [0.5, 0], [0, 690], [680, 50]),
+        obj("HowTo2", components=[rect([0.5, 0], [0.5, 0], [0, 420], [680, 50]),
                                   label("In the air, holding flips the buggy.", 32, "#E3F2FD")]),
-        obj("HowTo3", components=[rect([0.5, 0], [0.5, 0], [0, 740], [680, 50]),
+        obj("HowTo3", components=[rect([0.5, 0], [0.5, 0], [0, 470], [680, 50]),
                                   label("Don't land on your helmet!", 32, "#E3F2FD")]),
         button("StartButton", [0, 860], [440, 140], "#E53935", "PLAY", "Play"),
     ])
