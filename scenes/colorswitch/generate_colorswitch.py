@@ -147,7 +147,7 @@ def scene():
                             obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 24], [560, 90]),
                                                      label("GAME OVER", 76, "#FF0080")]),
                             obj("Note", components=[rect([0.5, 0], [0.5, 0], [0, 120], [560, 50]),
-                                                    label("Wrong colour!", 34, "#C9C9D9")]),
+                                                    label("Wrong colour, or you fell!", 34, "#C9C9D9")]),
                             obj("RestartButton", components=[
                                 rect([0.5, 1], [0.5, 1], [0, -26], [420, 104]),
                                 {"type": "UIImage", "color": "#35E2F2", "shape": "roundedRect", "cornerRadius": 40},
