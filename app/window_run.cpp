@@ -36,7 +36,7 @@ int runWindowed(const RunOptions& o, std::ostream& err) {
 
   Runtime rt(ro, allGames());
   rt.onEvent([&err](const RunEvent& e) {
-    if (e.kind == "error") err << "error: " << e.text << "\n";
+    if (e.kind == "error") err << (e.warning ? "warning: " : "error: ") << e.text << "\n";
   });
   Window window(rt.world().log());
   if (!window.open(o.fullscreen)) {

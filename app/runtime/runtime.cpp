@@ -35,7 +35,7 @@ Runtime::Runtime(RuntimeOptions options, std::vector<Registrar> games) : options
   World& w = *world_;
   w.random().reseed(options_.seed);
   w.log().addSink([this](LogLevel level, std::string_view text) {
-    record(level == LogLevel::Info ? "log" : "error", std::string(text));
+    record(level == LogLevel::Info ? "log" : "error", std::string(text), -1, level == LogLevel::Warning);
   });
 
   if (options_.store) {
@@ -78,8 +78,8 @@ Runtime::~Runtime() {
   if (store_) store_->save();
 }
 
-void Runtime::record(const std::string& kind, const std::string& text, long frame) {
-  RunEvent e{frame >= 0 ? frame : world_ ? world_->time().frameCount() : 0, kind, text};
+void Runtime::record(const std::string& kind, const std::string& text, long frame, bool warning) {
+  RunEvent e{frame >= 0 ? frame : world_ ? world_->time().frameCount() : 0, kind, text, warning};
   if (listener_) listener_(e);
   events_.push_back(std::move(e));
 }

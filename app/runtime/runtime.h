@@ -46,6 +46,7 @@ struct RunEvent {
   long frame;
   std::string kind;  // "log", "error", "ad", "scene"
   std::string text;
+  bool warning = false;  // an "error" the engine logged as a warning (the game goes on)
 };
 
 class Runtime {
@@ -124,7 +125,7 @@ class Runtime {
   void post(std::function<void()> f) { posted_.push_back(std::move(f)); }
 
   // Records an event; `frame` defaults to the frame running (or the last one run).
-  void record(const std::string& kind, const std::string& text, long frame = -1);
+  void record(const std::string& kind, const std::string& text, long frame = -1, bool warning = false);
 
  private:
   class PostSystem;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/audio/alsa_quiet.h"
 #include "platform/audio/clip_synth.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
@@ -11,16 +12,33 @@ namespace engine {
 
 namespace {
 constexpr int kChannels = 32;
+
+// The drivers this SDL was built with, for a driver name it does not know.
+std::string driverNames() {
+  std::string names;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+    names += (names.empty() ? "" : ", ") + std::string(SDL_GetAudioDriver(i));
+  return names;
 }
 
+}  // namespace
+
 MixerAudio::MixerAudio(Log& log) : log_(log) {
+  // SDL picks the driver: the one SDL_AUDIODRIVER names (a comma-separated list is tried in
+  // order), else the first of its own that starts. Of those, only ALSA's library writes to
+  // stderr by itself; SDL's error says what failed.
+  quietAlsaDiagnostics();
+  std::string why;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log_.warning(std::string("audio not available: ") + SDL_GetError());
-    return;
-  }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    log_.warning(std::string("audio not available: ") + Mix_GetError());
+    why = SDL_GetError();
+    if (const char* asked = SDL_GetHint(SDL_HINT_AUDIODRIVER); asked && *asked)
+      why += "; SDL_AUDIODRIVER may name " + driverNames();
+  } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (!why.empty()) {
+    log_.warning("audio: no sound device (" + why + "); running silent");
     return;
   }
   open_ = true;

@@ -1,6 +1,7 @@
 // MixerAudio: the audio backend on SDL_mixer. Clips are loaded once and kept; the
-// built-in clips are synthesized into memory. A device that cannot open audio
-// logs one warning and stays silent, never failing the game.
+// built-in clips are synthesized into memory. Where no device opens it logs one
+// warning ("audio: no sound device (why); running silent") and stays silent, never
+// failing the game.
 #pragma once
 
 #include <map>
