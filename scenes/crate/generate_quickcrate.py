@@ -11,7 +11,6 @@ fall at up to 2.2 units/s, anywhere across the 7.2-unit-wide view). The impact e
 Run it from anywhere: python3 scenes/crate/generate_quickcrate.py
 """
 import json
-import math
 import os
 import sys
 
@@ -65,11 +64,11 @@ def fruit(vx, index):
 
 
 def effect():
-    puffs = []
-    for k in range(8):
-        a = k * math.pi / 4
-        puffs.append(obj(f"Puff{k}", [round(0.45 * math.cos(a), 3), round(0.3 * math.sin(a) + 0.1, 3), 0],
-                         [sprite("circle", [0.28, 0.28], "#E9ECEFB0", 6)]))
+    # A low cloud of dust: overlapping puffs of several sizes, heaped over the impact point.
+    spots = [(-0.5, -0.08, 0.34), (-0.28, 0.1, 0.46), (0.02, 0.2, 0.54), (0.3, 0.1, 0.44),
+             (0.52, -0.06, 0.32), (-0.18, -0.12, 0.4), (0.2, -0.1, 0.42), (0.0, 0.02, 0.3)]
+    puffs = [obj(f"Puff{k}", [x, y, 0], [sprite("circle", [d, d], "#E9ECEFB0", 6)])
+             for k, (x, y, d) in enumerate(spots)]
     return obj("OnCollision", [0, -20, 0], [sprite("circle", [0.5, 0.5], "#FFFFFFC0", 6)], children=puffs)
 
 
