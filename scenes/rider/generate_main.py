@@ -107,7 +107,8 @@ def scenery(rng):
     flags = []
     for k, x in enumerate(range(100, int(TERRAIN_END), 100)):
         y = r3(height(x))
-        flags.append(obj(f"Marker{k}", [x, y, 0], [sprite("rect", [0.08, 2.2], "#5D4037", -2, )], children=[
+        # The post is planted: its lower half is behind the ground, not painted over it.
+        flags.append(obj(f"Marker{k}", [x, y, 0], [sprite("rect", [0.08, 2.2], "#5D4037", -5)], children=[
             obj("Flag", [0.35, 0.85, 0], [sprite("triangle", [0.7, 0.5], "#FFEB3B", -2)],
                 rotation=[0, 0, -90]),
             obj("Sign", [0, 0.2, 0], [{"type": "TextLabel", "text": f"{x} m", "fontSize": 0.45,
