@@ -13,6 +13,9 @@ so the camera shows 135 x 240 units, 5.33 pixels a unit.
 import json
 import os
 import random
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from scene_kit import label, rect, sprite as kit_sprite, stretch as kit_stretch  # noqa: E402
 
 # --- tuned values ---------------------------------------------------------------------
 CAMERA_SIZE = 120.0          # half the view height, world units
@@ -94,19 +97,18 @@ def mirror(points):
 
 
 def sprite(name, shape, pos, size, color, order, points=None, corner=None):
-    comp = {"type": "SpriteRenderer", "shape": shape, "size": [r(size[0]), r(size[1])],
-            "color": color, "sortingOrder": order}
+    extra = {}
     if points is not None:
-        comp["points"] = pts(points)
+        extra["points"] = pts(points)
     if corner is not None:
-        comp["cornerRadius"] = corner
+        extra["cornerRadius"] = corner
+    comp = kit_sprite(shape, [r(size[0]), r(size[1])], color, order, **extra)
     return {"name": name, "position": [r(pos[0]), r(pos[1]), 0], "components": [comp]}
 
 
 def ui(name, anchor, pivot, pos, size, *components, children=None, active=True):
-    obj = {"name": name,
-           "components": [{"type": "UIRect", "anchor": anchor, "pivot": pivot, "position": pos,
-                           "size": size}] + list(components)}
+    # Not the kit's obj: these scene files list "active" after the components.
+    obj = {"name": name, "components": [rect(anchor, pivot, pos, size)] + list(components)}
     if not active:
         obj["active"] = False
     if children:
@@ -115,7 +117,7 @@ def ui(name, anchor, pivot, pos, size, *components, children=None, active=True):
 
 
 def stretch(name, *components, children=None, active=True):
-    obj = {"name": name, "components": [{"type": "UIRect", "stretch": True}] + list(components)}
+    obj = {"name": name, "components": [kit_stretch()] + list(components)}
     if not active:
         obj["active"] = False
     if children:
@@ -133,7 +135,7 @@ def image(color, shape="rect", corner=None, catches=True):
 
 
 def text(t, size, color, align=None):
-    c = {"type": "TextLabel", "text": t, "fontSize": size, "color": color}
+    c = label(t, size, color)
     if align:
         c["alignment"] = align
     return c
