@@ -37,7 +37,7 @@ std::string oneLine(const std::string& text) {
 
 #ifdef MINIGAMES_WINDOW_PROGRAM
 // Without SDL there is no picture; the command line hands runs with a screenshot on.
-bool saveScreenshot(World& world, const std::string&, std::shared_ptr<const AssetSource>) {
+bool saveScreenshot(World& world, const std::string&, std::shared_ptr<const AssetSource>, int) {
   world.log().error("screenshots need " MINIGAMES_WINDOW_PROGRAM);
   return false;
 }
@@ -106,7 +106,7 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   bool shotFailed = false;
   auto shoot = [&] {
     shotTaken = true;
-    shotFailed = !saveScreenshot(rt.world(), o.screenshot, rt.sharedAssets());  // the reason is logged
+    shotFailed = !saveScreenshot(rt.world(), o.screenshot, rt.sharedAssets(), o.screenshotWidth);  // the reason is logged
   };
   if (shotFrame == 0) shoot();
   RunStats stats;

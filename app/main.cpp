@@ -151,6 +151,10 @@ int main(int argc, char** argv) {
                "and for a text label TAB and its text");
   app.add_option("--screenshot", opt.screenshot, "Write a PNG of the screen to FILE (works headless)");
   app.add_option("--at", opt.screenshotAt, "Seconds into the run for --screenshot (default 1)")->check(kSeconds);
+  app.add_option("--screenshot-width", opt.screenshotWidth,
+                 "Scale the --screenshot down to this many pixels across, keeping the screen's shape\n"
+                 "(240 gives 240 x 427; default: the full 720 x 1280)")
+      ->check(CLI::Range(1, 720));
   app.add_flag("--fullscreen", opt.fullscreen, "Open the window full screen");
   app.add_flag("--stats", opt.stats,
                "At exit print what the run cost: frames run, mean, 99th percentile and worst frame\n"

@@ -28,6 +28,7 @@ struct RunOptions {
   bool dumpScene = false;
   std::string screenshot;
   double screenshotAt = 1.0;
+  int screenshotWidth = 0;  // 0: the screen's own 720
   bool fullscreen = false;
   bool stats = false;
 };

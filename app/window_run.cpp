@@ -79,7 +79,7 @@ int runWindowed(const RunOptions& o, std::ostream& err) {
     stats.presented();
     elapsed += dt;
     if (!shotTaken && elapsed >= o.screenshotAt) {
-      shotFailed = !saveScreenshot(rt.world(), o.screenshot);
+      shotFailed = !saveScreenshot(rt.world(), o.screenshot, rt.sharedAssets(), o.screenshotWidth);
       shotTaken = true;
     }
     if (rt.quitRequested()) break;

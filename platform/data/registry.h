@@ -67,6 +67,9 @@ class FieldContext {
   virtual TemplateRef templ(std::string_view name) = 0;
   // A path inside the asset folder; throws DataError if it is missing or leaves the folder.
   virtual AssetPath asset(std::string_view relative) = 0;
+  // The assets the scene is read from, for a component that names files only as it runs
+  // (a picture per game found at run time); null when there are none.
+  virtual std::shared_ptr<const AssetSource> assets() const { return nullptr; }
   virtual const ComponentRegistry& registry() const = 0;
   virtual World& world() = 0;
   // A scene name that the field's value loads; checked against the build by validation.

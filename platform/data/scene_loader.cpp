@@ -50,6 +50,7 @@ class Builder final : public FieldContext {
     if (!src_->assets->exists(path)) throw DataError("asset \"" + std::string(relative) + "\" does not exist");
     return {path, src_->assets};
   }
+  std::shared_ptr<const AssetSource> assets() const override { return src_->assets; }
   const ComponentRegistry& registry() const override { return *src_->registry; }
   const LayerNames& layerNames() const override { return src_->layers; }
   World& world() override { return world_; }

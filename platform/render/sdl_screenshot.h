@@ -28,7 +28,9 @@ class ScreenCapture {
   void draw(World& world);
   // The colour at a screen pixel of the last frame drawn (alpha 0 outside the screen).
   Color32 pixel(int x, int y) const;
-  bool savePng(const std::string& path) const;
+  // Saves the frame, scaled down to `width` pixels across (its shape kept) when that is
+  // between 1 and the screen's width; each pixel the mean of those it covers.
+  bool savePng(const std::string& path, int width = 0) const;
   Renderer& renderer() { return *renderer_; }
 
  private:
@@ -37,9 +39,12 @@ class ScreenCapture {
   std::unique_ptr<Renderer> renderer_;
 };
 
-// Draws the world's current frame and saves it as a PNG; false, with a log line, on failure.
-// The font is read from `assets` when given.
+// Draws the world's current frame and saves it as a PNG (scaled as savePng does); false,
+// with a log line, on failure. The font is read from `assets` when given.
 bool saveScreenshot(World& world, const std::string& pngPath,
-                    std::shared_ptr<const AssetSource> assets = nullptr);
+                    std::shared_ptr<const AssetSource> assets = nullptr, int width = 0);
+
+// The screen's height in a picture `width` pixels across, rounded.
+int scaledScreenHeight(int width);
 
 }  // namespace engine

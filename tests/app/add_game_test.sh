@@ -93,6 +93,6 @@ grep -qP '^\d+\tlog\tbeacon: the throw-away game runs$' "$tmp/out" || fail "the 
 
 # The hub lists it by its title before it is opened.
 "$bin" --assets "$copy" --headless --ads none --frames 2 --dump-scene --data-dir "$tmp/data" > "$tmp/hub"
-grep -qP '\tobject\tCanvas/List/throwaway/Label\t.*\tThrow-away Game$' "$tmp/hub" \
+grep -qP '\tobject\tCanvas/Games/Grid/throwaway/Title\t.*\tThrow-away Game$' "$tmp/hub" \
   || fail "the hub does not list the new build by its title: $(grep object "$tmp/hub")"
 echo "ok: the throw-away game was built, validated, listed and opened"

@@ -1,6 +1,8 @@
-// The hub over a scratch asset folder: the real hub scene and build profile beside test
-// builds. It lists every profile by its own title, keeps every button on the screen,
-// and nothing a build kept across its scene loads outlives that build.
+// The hub over a scratch asset folder (the real hub scene and build profile beside test
+// builds) and over the real assets: a card for every other profile by its own title,
+// in a grid that scrolls under a drag and opens a build on a tap; a picture on every
+// card, or its placeholder; Quit and Back leave; nothing a build kept across its scene
+// loads outlives that build.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,10 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "app/games.h"
 #include "app/hub/hub_menu.h"
 #include "app/runtime/runtime.h"
 #include "platform/ads/ad_test_double.h"
+#include "platform/data/build_files.h"
+#include "platform/data/file_asset_source.h"
+#include "platform/render/scroll_view.h"
 #include "platform/render/text_label.h"
+#include "platform/render/ui_image.h"
 #include "platform/render/ui_rect.h"
 #include "platform/store/settings_store.h"
 
@@ -75,19 +82,24 @@ class Hub : public ::testing::Test {
     for (GameObject* o : rt.world().allObjects()) n += o->name() == name;
     return n;
   }
-  // Button name -> its label, in the order the hub made them.
-  static std::vector<std::pair<std::string, std::string>> buttons(Runtime& rt) {
+  // Card name -> its title, in the order the hub made them.
+  static std::vector<std::pair<std::string, std::string>> cards(Runtime& rt) {
     std::vector<std::pair<std::string, std::string>> out;
-    GameObject* list = rt.world().findPath("Canvas/List");
-    if (!list) return out;
-    for (GameObject* b : list->children()) {
-      TextLabel* label = nullptr;
-      for (GameObject* c : b->children())
-        if (!label) label = c->getComponent<TextLabel>();
-      out.emplace_back(b->name(), label ? label->text() : "<no label>");
+    GameObject* grid = rt.world().findPath(kGrid);
+    if (!grid) return out;
+    for (GameObject* card : grid->children()) {
+      GameObject* title = card->find("Title");
+      auto* label = title ? title->getComponent<TextLabel>() : nullptr;
+      out.emplace_back(card->name(), label ? label->text() : "<no title>");
     }
     return out;
   }
+  static constexpr const char* kGrid = "Canvas/Games/Grid";
+
+ public:
+  static constexpr const char* kGridPath = kGrid;
+
+ protected:
 
   fs::path root_;
   AdTestDouble ads_;
@@ -99,30 +111,54 @@ TEST_F(Hub, ListsEveryOtherProfileByTheTitleItGives) {
   profile("aaa", "Zebra Run");
   write("builds/broken.json", "{");
   auto rt = open("hub");
-  EXPECT_EQ(buttons(*rt), (std::vector<std::pair<std::string, std::string>>{{"keeper", "Keeper Game"},
-                                                                           {"other", "Other Game"},
-                                                                           {"untitled", "untitled"},
-                                                                           {"aaa", "Zebra Run"}}))
+  EXPECT_EQ(cards(*rt), (std::vector<std::pair<std::string, std::string>>{{"keeper", "Keeper Game"},
+                                                                         {"other", "Other Game"},
+                                                                         {"untitled", "untitled"},
+                                                                         {"aaa", "Zebra Run"}}))
       << "sorted by title whatever the case; a broken profile is left to validate";
 }
 
-TEST_F(Hub, ManyGamesStayOnTheScreenWithoutOverlapping) {
-  for (int i = 0; i < 18; ++i) profile("game" + std::to_string(10 + i), "Game " + std::to_string(i));
+TEST_F(Hub, ManyGamesFillAGridOfTwoColumnsThatScrollsToTheLastCard) {
+  for (int i = 0; i < 18; ++i) profile("game" + std::to_string(10 + i), "Game " + std::to_string(10 + i));
   auto rt = open("hub");
-  GameObject* list = rt->world().findPath("Canvas/List");
-  ASSERT_NE(list, nullptr);
+  GameObject* grid = rt->world().findPath(kGrid);
+  ASSERT_NE(grid, nullptr);
   std::vector<Rect> rects;
-  for (GameObject* b : list->children()) rects.push_back(b->getComponent<UIRect>()->screenRect());
+  for (GameObject* c : grid->children()) rects.push_back(c->getComponent<UIRect>()->screenRect());
   ASSERT_EQ(rects.size(), 20u);
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const Rect& r = rects[i];
-    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= 720 && r.y + r.h <= 1280) << "button " << i;
+    EXPECT_TRUE(r.x >= 0 && r.x + r.w <= 720) << "card " << i << " leaves the screen's sides";
+    EXPECT_FLOAT_EQ(r.y, rects[i - i % 2].y) << "two cards a row";
     for (std::size_t j = i + 1; j < rects.size(); ++j) {
       const Rect& q = rects[j];
       EXPECT_FALSE(r.x < q.x + q.w && q.x < r.x + r.w && r.y < q.y + q.h && q.y < r.y + r.h)
-          << "buttons " << i << " and " << j << " overlap";
+          << "cards " << i << " and " << j << " overlap";
     }
   }
+  auto* view = rt->world().findPath("Canvas/Games")->getComponent<ScrollView>();
+  view->scrollTo(1e9f);
+  Rect last = grid->children().back()->getComponent<UIRect>()->screenRect();
+  Rect shown = view->viewport();
+  EXPECT_LE(last.y + last.h, shown.y + shown.h) << "the last card can be scrolled fully into view";
+  EXPECT_GE(last.y, shown.y);
+}
+
+TEST_F(Hub, ACardWithoutAPictureShowsItsPlaceholder) {
+  fs::create_directories(root_ / "thumbnails");
+  fs::copy_file(MINIGAMES_SOURCE_DIR "/docs/hub.png", root_ / "thumbnails/other.png");
+  auto rt = open("hub");
+  GameObject* other = rt->world().findPath(std::string(kGrid) + "/other");
+  GameObject* keeper = rt->world().findPath(std::string(kGrid) + "/keeper");
+  ASSERT_TRUE(other && keeper);
+  EXPECT_TRUE(other->find("Picture")->activeInHierarchy());
+  EXPECT_FALSE(other->find("Placeholder")->activeInHierarchy());
+  EXPECT_EQ(other->find("Picture")->getComponent<UIImage>()->image.relative, "thumbnails/other.png");
+  EXPECT_FALSE(keeper->find("Picture")->activeInHierarchy());
+  EXPECT_TRUE(keeper->find("Placeholder")->activeInHierarchy());
+  EXPECT_EQ(keeper->find("Placeholder/Initial")->getComponent<TextLabel>()->text(), "K");
+  rt->frames(5);
+  for (auto& e : rt->events()) EXPECT_NE(e.kind, "error") << e.text;
 }
 
 TEST_F(Hub, ObjectsKeptByOneBuildAreGoneWhenTheHubOpensAnother) {
@@ -156,6 +192,118 @@ TEST_F(Hub, ObjectsKeptByOneBuildAreGoneWhenItOpensAnotherDirectly) {
   rt->frames(1);
   EXPECT_EQ(rt->world().build().name, "other");
   EXPECT_EQ(count(*rt, "Keeper"), 0);
+}
+
+// The real hub over the real assets, with the pictures the build made.
+class RealHub : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RuntimeOptions o;
+    o.assets = MINIGAMES_SOURCE_DIR;
+    o.assetSource = std::make_shared<FileAssetSource>(fs::path(MINIGAMES_SOURCE_DIR),
+                                                      std::vector<fs::path>{MINIGAMES_BUILD_ASSETS});
+    o.build = "hub";
+    o.ads = &ads_;
+    o.store = &store_;
+    rt_ = std::make_unique<Runtime>(o, allGames());
+    std::string error;
+    ASSERT_TRUE(rt_->start(error)) << error;
+    rt_->frames(1);
+    view_ = rt_->world().findPath("Canvas/Games")->getComponent<ScrollView>();
+  }
+  GameObject* card(const std::string& build) { return rt_->world().findPath(std::string(Hub::kGridPath) + "/" + build); }
+  Vec2 centre(const std::string& build) { return card(build)->getComponent<UIRect>()->screenRect().center(); }
+  bool opened(const std::string& build) {
+    for (auto& line : rt_->logLines())
+      if (line.find("open ") != std::string::npos && line.find("open " + build) == std::string::npos) return false;
+    return rt_->world().build().name == build;
+  }
+  void finger(InputEvent::Kind kind, Vec2 at) { rt_->world().input().queue({kind, at, {}, 0}); }
+  // A finger put down at `from`, moved `dy` in ten frames, held still a moment, lifted.
+  void drag(Vec2 from, float dy) {
+    finger(InputEvent::Kind::PointerDown, from);
+    rt_->frames(1);
+    for (int i = 1; i <= 10; ++i) {
+      finger(InputEvent::Kind::PointerMove, {from.x, from.y + dy * static_cast<float>(i) / 10});
+      rt_->frames(1);
+    }
+    rt_->frames(6);
+    finger(InputEvent::Kind::PointerUp, {from.x, from.y + dy});
+    rt_->frames(2);
+  }
+  AdTestDouble ads_;
+  MemoryStore store_;
+  std::unique_ptr<Runtime> rt_;
+  ScrollView* view_ = nullptr;
+};
+
+TEST_F(RealHub, EveryBuildButTheHubHasACardWithItsTitleAndItsPicture) {
+  FileAssetSource source{fs::path(MINIGAMES_SOURCE_DIR)};
+  auto builds = listBuilds(source);
+  ASSERT_GE(builds.size(), 17u);
+  int cardsSeen = 0;
+  for (const std::string& name : builds) {
+    GameObject* c = card(name);
+    if (name == "hub") {
+      EXPECT_EQ(c, nullptr) << "the hub lists itself";
+      continue;
+    }
+    ASSERT_NE(c, nullptr) << "no card for " << name;
+    ++cardsSeen;
+    EXPECT_EQ(c->find("Title")->getComponent<TextLabel>()->text(), readBuildProfile(source, name).title) << name;
+    EXPECT_TRUE(c->find("Picture")->activeInHierarchy()) << name << ": the build made no picture of it";
+    EXPECT_FALSE(c->find("Placeholder")->activeInHierarchy()) << name;
+  }
+  EXPECT_EQ(cardsSeen, static_cast<int>(builds.size()) - 1);
+  EXPECT_EQ(rt_->world().findPath(Hub::kGridPath)->children().size(), builds.size() - 1);
+}
+
+TEST_F(RealHub, ATapOnACardOpensItsBuild) {
+  rt_->tap(centre("balls"));
+  rt_->frames(3);
+  EXPECT_TRUE(opened("balls"));
+}
+
+TEST_F(RealHub, ACardFarDownOpensOnceDraggedIntoView) {
+  Rect shown = view_->viewport();
+  for (int i = 0; i < 20 && centre("words").y > shown.y + shown.h - 100; ++i) drag({360, 1100}, -600);
+  ASSERT_LT(centre("words").y, shown.y + shown.h) << "the last card never came into view";
+  EXPECT_EQ(rt_->world().build().name, "hub") << "the drags opened nothing";
+  rt_->tap(centre("words"));
+  rt_->frames(3);
+  EXPECT_TRUE(opened("words"));
+}
+
+TEST_F(RealHub, ADragScrollsTheGridAndOpensNothing) {
+  Vec2 start = centre("balls");
+  drag(start, -500);
+  EXPECT_FLOAT_EQ(view_->offset(), 500);
+  EXPECT_FLOAT_EQ(centre("balls").y, start.y - 500);
+  drag({360, 600}, 200);
+  EXPECT_FLOAT_EQ(view_->offset(), 300) << "and back down";
+  rt_->frames(30);
+  EXPECT_EQ(rt_->world().build().name, "hub");
+  for (auto& line : rt_->logLines()) EXPECT_EQ(line.find("open "), std::string::npos) << line;
+}
+
+TEST_F(RealHub, TheMouseWheelScrollsTheGrid) {
+  InputEvent e{InputEvent::Kind::Wheel, {360, 700}, {}, 0};
+  e.notches = -3;
+  rt_->world().input().queue(e);
+  rt_->frames(1);
+  EXPECT_FLOAT_EQ(view_->offset(), 3 * view_->wheelStep);
+  e.notches = 10;
+  rt_->world().input().queue(e);
+  rt_->frames(1);
+  EXPECT_EQ(view_->offset(), 0);
+}
+
+TEST_F(RealHub, QuitAndBackLeaveTheCollection) {
+  std::string error;
+  ASSERT_TRUE(rt_->click("Quit", error)) << error;
+  rt_->frames(2);
+  EXPECT_TRUE(rt_->quitRequested());
+  EXPECT_TRUE(rt_->back()) << "Back in the hub leaves too";
 }
 
 }  // namespace

@@ -300,5 +300,45 @@ TEST(Screenshot, SavesAPngOfTheFrame) {
   EXPECT_FALSE(saveScreenshot(w, "/nonexistent-folder/frame.png"));
 }
 
+// Red left half, blue right half, and a white line 3 px wide on the middle of the red.
+TEST(Screenshot, AScaledPictureAveragesThePixelsEachOfItsPixelsCovers) {
+  World w;
+  addCamera2D(w);
+  addSprite(w, "Left", Shape::Rect, {-1.8f, 0}, {3.6f, 12.8f}, kRed);
+  addSprite(w, "Right", Shape::Rect, {1.8f, 0}, {3.6f, 12.8f}, kBlue);
+  addSprite(w, "Line", Shape::Rect, {-1.815f, 0}, {0.03f, 12.8f}, kWhite);  // x 177..180
+  auto png = scratch("small.png");
+  ASSERT_TRUE(saveScreenshot(w, png.string(), nullptr, 240));
+  SDL_Surface* s = IMG_Load(png.c_str());
+  ASSERT_TRUE(s) << IMG_GetError();
+  EXPECT_EQ(s->w, 240);
+  EXPECT_EQ(s->h, 427);
+  EXPECT_EQ(scaledScreenHeight(240), 427);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  auto at = [&](int x, int y) {
+    Uint8 r, g, b, a;
+    const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    SDL_GetRGBA(*reinterpret_cast<const Uint32*>(p), rgba->format, &r, &g, &b, &a);
+    return Color32{r, g, b, a};
+  };
+  struct Case {
+    const char* what;
+    int x;
+    Color32 expected;
+  } cases[] = {{"red", 20, {255, 0, 0, 255}},
+               {"blue", 200, {0, 0, 255, 255}},
+               {"the line's three columns in one", 59, {255, 255, 255, 255}},
+               {"the edge between two columns of the source", 119, {255, 0, 0, 255}}};
+  for (const Case& c : cases) {
+    Color32 got = at(c.x, 200);
+    EXPECT_TRUE(std::abs(got.r - c.expected.r) <= 2 && std::abs(got.g - c.expected.g) <= 2 &&
+                std::abs(got.b - c.expected.b) <= 2)
+        << c.what << ": " << int(got.r) << " " << int(got.g) << " " << int(got.b);
+  }
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(s);
+  std::filesystem::remove(png);
+}
+
 }  // namespace
 }  // namespace engine::test
