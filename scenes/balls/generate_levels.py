@@ -19,20 +19,24 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 DROP_MIN_X, DROP_MAX_X = -2.56, 1.81    # where balls start; the slider spans the same
 VIEW_X = (DROP_MIN_X + DROP_MAX_X) / 2  # camera centred on the drop range
 BALL_Y = 6.0                            # the drop height
-BALL_SIZE = 0.6
+BALL_SIZE = 0.45
 CATCHER_Y = -3.0
+WALL = 0.1                              # the basket's wall thickness
 FLOOR_TOP = -3.6
 BALL_MESH = "sphere"
 
 # --- level table: ball colour, floor colour, sky, seconds between balls, balls to catch,
-# coins the level is worth; the first level opens with the tutorial ----------------------
+# basket width, coins the level is worth; the first level opens with the tutorial.
+# A basket left resting anywhere takes in about a third of the balls, so its ten
+# misses come well before the target: only a player who follows the balls gets there.
+# Later levels drop faster into a narrower basket and ask for more. -------------------------
 LEVELS = [
-    ("#FF6B6B", "#6BBF59", "#8ECAE6", 1.6, 5, 10),
-    ("#FFD166", "#52A447", "#90BEDE", 1.4, 7, 15),
-    ("#06D6A0", "#C9A66B", "#A2D2FF", 1.25, 9, 20),
-    ("#EF476F", "#8D99AE", "#BDB2FF", 1.1, 11, 25),
-    ("#118AB2", "#E9C46A", "#FFC8DD", 0.95, 13, 30),
-    ("#F78C6B", "#2A9D8F", "#CDB4DB", 0.85, 15, 40),
+    ("#FF6B6B", "#6BBF59", "#8ECAE6", 1.6, 19, 1.3, 10),
+    ("#FFD166", "#52A447", "#90BEDE", 1.4, 20, 1.25, 15),
+    ("#06D6A0", "#C9A66B", "#A2D2FF", 1.25, 21, 1.2, 20),
+    ("#EF476F", "#8D99AE", "#BDB2FF", 1.1, 22, 1.15, 25),
+    ("#118AB2", "#E9C46A", "#FFC8DD", 0.95, 23, 1.1, 30),
+    ("#F78C6B", "#2A9D8F", "#CDB4DB", 0.85, 25, 1.0, 40),
 ]
 TUTORIAL_SECONDS = 3
 
@@ -69,9 +73,11 @@ def button(name, y, label, color, handler):
                                            "color": WHITE}]}])
 
 
-def panel(name, children, active=False, color=PANEL):
-    obj = {"name": name, "components": [{"type": "UIRect", "stretch": True},
-                                        {"type": "UIImage", "color": color}],
+def panel(name, children, active=False, color=PANEL, blocks=True):
+    image = {"type": "UIImage", "color": color}
+    if not blocks:
+        image["raycastTarget"] = False
+    obj = {"name": name, "components": [{"type": "UIRect", "stretch": True}, image],
            "children": children}
     if not active:
         obj["active"] = False
@@ -104,21 +110,23 @@ def floor(color, extra=()):
                 extra=[{"type": "BoxCollider"}] + list(extra))
 
 
-def basket(name="Catcher", extra=(), x=VIEW_X):
+def basket(width, name="Catcher", extra=(), x=VIEW_X):
     # The trigger sits inside the rim, so a ball counts once it is in the basket.
     rim = "#5B3A29"
+    wall_x = (width - WALL) / 2
     walls = [
-        mesh("Bottom", (0, -0.3, 0), (1.8, 0.16, 1.4), rim),
-        mesh("LeftWall", (-0.84, 0.05, 0), (0.14, 0.7, 1.4), "#7A4E36"),
-        mesh("RightWall", (0.84, 0.05, 0), (0.14, 0.7, 1.4), "#7A4E36"),
-        mesh("BackWall", (0, 0.05, 0.63), (1.8, 0.7, 0.14), "#8B5E3C"),
+        mesh("Bottom", (0, -0.3, 0), (width, 0.16, 1.4), rim),
+        mesh("LeftWall", (-wall_x, 0.05, 0), (WALL, 0.7, 1.4), "#7A4E36"),
+        mesh("RightWall", (wall_x, 0.05, 0), (WALL, 0.7, 1.4), "#7A4E36"),
+        mesh("BackWall", (0, 0.05, 0.63), (width, 0.7, WALL), "#8B5E3C"),
     ]
     return {"name": name, "position": [round(x, 3), CATCHER_Y, 0],
-            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [1.5, 0.5, 1.2]}]
+            "components": [{"type": "BoxCollider", "isTrigger": True,
+                            "size": [round(width - 2 * WALL - 0.02, 3), 0.5, 1.2]}]
             + list(extra), "children": walls}
 
 
-def level_scene(number, ball_color, floor_color, sky, delay, target, coins, total):
+def level_scene(number, ball_color, floor_color, sky, delay, target, width, coins, total):
     tutorial = number == 1
     hud = panel("HUD", [
         text("LevelNo", 36, (300, 70), "1", 52, INK, x=-190),
@@ -143,11 +151,12 @@ def level_scene(number, ball_color, floor_color, sky, delay, target, coins, tota
                                              "fillColor": [1, 1, 1, 0.45],
                                              "handleColor": "#FFB703"}]),
         panel("Tutorial", [
-            text("Title", 300, (640, 100), "Get ready!", 84),
-            text("Timer", 440, (400, 240), str(TUTORIAL_SECONDS), 220, "#FFD166"),
-            text("Hint", 720, (640, 140), "Slide to move the basket.\nCatch %d balls!" % target,
+            text("Title", 200, (640, 100), "Get ready!", 84),
+            text("Timer", 320, (400, 240), str(TUTORIAL_SECONDS), 220, "#FFD166"),
+            text("Hint", 580, (640, 140), "Slide to move the basket.\nCatch %d balls!" % target,
                  44),
-        ], color=[0.08, 0.11, 0.2, 0.55]),
+        # Balls fall during the countdown, so the slider stays in reach under it.
+        ], color=[0.08, 0.11, 0.2, 0.55], blocks=False),
         panel("Win", [
             text("Title", 260, (640, 110), "Level complete!", 80, "#FFD166"),
             text("Caption", 430, (600, 50), "Balls caught", 40),
@@ -184,7 +193,7 @@ def level_scene(number, ball_color, floor_color, sky, delay, target, coins, tota
                              "ballDelay": delay, "HighScore": "Canvas/HUD/HighScore"},
                             {"type": "CatchTarget", "target": target}]},
             floor(floor_color, [{"type": "GameOver", "_gameOver": "Canvas/HUD/LifeBar"}]),
-            basket(extra=[{"type": "CheckCollosion", "s1": "Canvas/HUD/Score",
+            basket(width, extra=[{"type": "CheckCollosion", "s1": "Canvas/HUD/Score",
                            "s2": "Canvas/Win/Caught"}]),
             ball,
             {"name": "Canvas", "components": [{"type": "UIRect", "stretch": True}],
@@ -206,7 +215,7 @@ def entry_scene(total):
             {"name": "UIManager", "components": [{"type": "UIManager", "totalLevels": total}]},
             floor("#6BBF59"),
             {"name": "Decor", "children": decor},
-            basket(),
+            basket(LEVELS[0][5]),
             {"name": "Canvas", "components": [{"type": "UIRect", "stretch": True}],
              "children": [
                  text("Title", 150, (680, 130), "Ball Catcher", 104, INK),

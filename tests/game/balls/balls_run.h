@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/levels/catch_target.h"
 #include "game/levels/check_collosion.h"
 #include "game/levels/game_manager.h"
 #include "game/levels/game_over.h"
@@ -36,6 +37,11 @@ struct BallsRun : GameRun {
   GameManager* manager() { return world().findComponent<GameManager>(); }
   GameOver* ground() { return world().findComponent<GameOver>(); }
   CheckCollosion* catcher() { return world().findComponent<CheckCollosion>(); }
+  // The balls the open level asks for.
+  int target() {
+    auto* t = world().findComponent<game::levels::CatchTarget>();
+    return t ? t->target : -1;
+  }
   engine::Slider* lifeBar() { return ground() ? ground()->_gameOver.get() : nullptr; }
   engine::Slider* controller() { return manager() ? manager()->controller() : nullptr; }
   // The text of the label at `path`, shown or not.

@@ -21,7 +21,7 @@ TEST(BallsDrops, EveryBallStartsAtTheBallsHeightInsideTheDropRangeAtDepthZero) {
   float lowestX = 10, highestX = -10;
   std::set<std::pair<std::uint32_t, std::uint32_t>> counted;
   for (int i = 0; i < 60 * 20; ++i) {
-    run.frames(1);
+    run.steer(false);  // a player who catches keeps the run, and the drops, going
     for (engine::GameObject* b : run.world().findObjectsWithTag("ball")) {
       if (!counted.insert({b->handle().index, b->handle().generation}).second) continue;
       ++seen;
@@ -116,7 +116,7 @@ TEST(BallsLevelEnd, BallsStillFallingAfterAWinNeitherCountNorDrain) {
   ASSERT_TRUE(run.steerUntil(false, [&] { return run.ui()->winner; }, 60));
   const int score = run.catcher()->score;
   const float life = run.lifeBar()->value();
-  EXPECT_EQ(score, 5);
+  EXPECT_EQ(score, run.target());
   // The player lets everything fall now.
   run.seconds(5);
   EXPECT_EQ(run.catcher()->score, score);

@@ -66,6 +66,16 @@ TEST(BallsTutorial, OpensTheFirstLevelAndCountsDownToTheHud) {
   EXPECT_EQ(run.text("Canvas/Tutorial/Timer"), "0");
 }
 
+TEST(BallsTutorial, TheSliderMovesTheBasketUnderTheCountdown) {
+  BallsRun run("Level1");
+  run.frames(1);
+  engine::Slider* slider = run.controller();
+  run.slideTo(slider->minValue);
+  run.frames(2);
+  EXPECT_TRUE(run.shown("Canvas/Tutorial"));
+  EXPECT_NEAR(run.find("Catcher")->position().x, slider->minValue, 0.01f);
+}
+
 TEST(BallsTutorial, CountdownShowsTheNearestWholeNumberAndNeverMinusZero) {
   struct Case {
     float value;

@@ -3,6 +3,7 @@
 // sees and the store keeps after each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/game/balls/balls_run.h"
@@ -56,9 +57,10 @@ TEST_F(BallsSession, FromTheStartScreenThroughWonAndLostLevelsToTheRandomOnes) {
   EXPECT_TRUE(run.shown("Canvas/Tutorial"));
   EXPECT_EQ(run.label("Canvas/Tutorial/Timer"), "3");
 
-  // Level 1 won: five balls caught.
+  // Level 1 won: its target caught.
+  const int firstTarget = run.target();
   playToEnd(true);
-  EXPECT_EQ(run.label("Canvas/Win/Caught"), "5");
+  EXPECT_EQ(run.label("Canvas/Win/Caught"), std::to_string(firstTarget));
   EXPECT_EQ(run.stored("currentLvl"), 2);
   EXPECT_EQ(run.stored("currentLvlNo"), 1);
   EXPECT_EQ(run.stored("currentCoins"), 0);
@@ -68,8 +70,8 @@ TEST_F(BallsSession, FromTheStartScreenThroughWonAndLostLevelsToTheRandomOnes) {
   // Next: level 2, and the best catch of level 1 kept on the way.
   run.click("NextButton");
   expectLevel("Level2", 2, 15);
-  EXPECT_EQ(run.stored("HighScore"), 5);
-  EXPECT_EQ(run.label("Canvas/HUD/HighScore"), "HighScore 5");
+  EXPECT_EQ(run.stored("HighScore"), firstTarget);
+  EXPECT_EQ(run.label("Canvas/HUD/HighScore"), "HighScore " + std::to_string(firstTarget));
   EXPECT_TRUE(run.shown("Canvas/HUD"));
   EXPECT_FALSE(run.shown("Canvas/Tutorial"));
 
@@ -90,12 +92,14 @@ TEST_F(BallsSession, FromTheStartScreenThroughWonAndLostLevelsToTheRandomOnes) {
   EXPECT_TRUE(run.shown("Canvas/Controller"));
   EXPECT_EQ(run.catcher()->score, 0);
   EXPECT_EQ(run.stored("currentCoins"), 15);
-  EXPECT_EQ(run.stored("HighScore"), 5);  // a lost run of none beats nothing
+  EXPECT_EQ(run.stored("HighScore"), firstTarget);  // a lost run of none beats nothing
 
   // Won the second time, then every level to the last in build order.
   const int coinsWorth[] = {0, 10, 15, 20, 25, 30, 40};
+  int mostCaught = firstTarget;
   for (int level = 2; level <= kTotalLevels; ++level) {
     SCOPED_TRACE(level);
+    mostCaught = std::max(mostCaught, run.target());
     playToEnd(true);
     EXPECT_EQ(run.stored("currentLvl"), level + 1);
     run.click("NextButton");
@@ -105,7 +109,7 @@ TEST_F(BallsSession, FromTheStartScreenThroughWonAndLostLevelsToTheRandomOnes) {
   EXPECT_EQ(shownAds("Game Over"), 1);
   EXPECT_EQ(adLines(), kTotalLevels + 1);
   EXPECT_EQ(run.stored("currentCoins"), 15);
-  EXPECT_EQ(run.stored("HighScore"), 15);  // level 6's target, the most caught in one run
+  EXPECT_EQ(run.stored("HighScore"), mostCaught);  // the largest target, caught in one run
 
   // Past the last level: a random one of 2..6, the level number still counting up.
   EXPECT_EQ(countOf(run.logLines(), "More"), 1);
