@@ -56,7 +56,9 @@ TEST(BallsBalance, APlayerWhoFollowsTheBallsWinsEveryLevelEachAskingForMore) {
       run.frames(1);
       const int target = run.target();
       EXPECT_EQ(run.text("Canvas/HUD/Target"), "Catch " + std::to_string(target) + " balls");
-      if (seed == 1) EXPECT_GT(target, previousTarget);
+      if (seed == 1) {
+        EXPECT_GT(target, previousTarget);
+      }
       previousTarget = target;
       ASSERT_TRUE(run.steerUntil(false, [&] { return run.ui()->winner || run.ui()->loser; }, 120));
       EXPECT_TRUE(run.ui()->winner);
