@@ -113,8 +113,9 @@ class Component {
   std::uint8_t hooks_ = kAllHooks;  // a component made some other way gets every hook
   std::size_t slot_ = 0;            // index in the world's component list
   std::size_t hookSlot_[3] = {0, 0, 0};  // index in each hook's list
-  // The routines this component runs, so stopping them never searches the world's.
-  std::vector<Routine::Handle> routines_;
+  // The first of the routines this component runs (an entry of the world's routine
+  // table, linked to the others), so stopping them never searches the world's.
+  std::uint32_t firstRoutine_ = UINT32_MAX;
 };
 
 template <class T>

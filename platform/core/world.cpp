@@ -1,72 +1,32 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/camera.h"
 
 namespace engine {
 
 namespace {
-double gRoutineClock = 0;
-long gRoutineFrame = 0;
 constexpr double kStepEpsilon = 1e-9;
 
-// Routines running right now, innermost last: one may start another, which may stop or
+// How many routines are running right now: one may start another, which may stop or
 // destroy the first's component while the first is still on the stack. A running frame
-// is never destroyed; it is dropped once it has suspended.
-std::vector<Routine::Handle> gRunning;
+// is never destroyed (its promise says it runs); it is dropped once it has suspended.
+int gRunning = 0;
 
-bool isRunning(Routine::Handle h) {
-  return std::find(gRunning.begin(), gRunning.end(), h) != gRunning.end();
-}
+bool isRunning(Routine::Handle h) { return gRunning > 0 && h.promise().running; }
 
 void resumeGuarded(Routine::Handle h) {
-  gRunning.push_back(h);
+  ++gRunning;
+  h.promise().running = true;
   h.resume();
-  gRunning.pop_back();
+  h.promise().running = false;
+  --gRunning;
 }
 
-bool routineRunning() { return !gRunning.empty(); }
-
-// Freed routine frames by size class (16-byte steps up to 1 KiB); larger ones go to
-// the heap. Kept until the program ends: at most as many as ever ran at once.
-constexpr std::size_t kFrameStep = 16, kPooledFrameMax = 1024;
-struct FreeFrame {
-  FreeFrame* next;
-};
-FreeFrame* gFreeFrames[kPooledFrameMax / kFrameStep + 1] = {};
+bool routineRunning() { return gRunning > 0; }
 }  // namespace
-
-// Sanitizer builds skip the pool, so a routine frame used after it ended is caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPoolFrames = false;
-#else
-constexpr bool kPoolFrames = true;
-#endif
-
-void* allocateRoutineFrame(std::size_t bytes) {
-  if (!kPoolFrames || bytes > kPooledFrameMax) return ::operator new(bytes);
-  std::size_t k = (bytes + kFrameStep - 1) / kFrameStep;
-  if (FreeFrame* f = gFreeFrames[k]) {
-    gFreeFrames[k] = f->next;
-    return f;
-  }
-  return ::operator new(k * kFrameStep);
-}
-
-void freeRoutineFrame(void* frame, std::size_t bytes) noexcept {
-  if (!kPoolFrames || bytes > kPooledFrameMax) {
-    ::operator delete(frame);
-    return;
-  }
-  std::size_t k = (bytes + kFrameStep - 1) / kFrameStep;
-  auto* f = static_cast<FreeFrame*>(frame);
-  f->next = gFreeFrames[k];
-  gFreeFrames[k] = f;
-}
-
-double routineClock() { return gRoutineClock; }
-long routineFrame() { return gRoutineFrame; }
 
 // Until a real service is set, nothing ever fills.
 class World::NoAds final : public AdService {
@@ -330,7 +290,8 @@ bool Component::isActiveAndEnabled() const { return live_; }
 
 void Component::startRoutine(Routine routine) {
   Routine::Handle h = routine.release();
-  if (h) h.promise().owner = this;
+  if (!h) return;
+  h.promise().owner = this;
   world().addRoutine(this, h);
 }
 
@@ -338,82 +299,127 @@ void Component::stopAllRoutines() { world().stopRoutines(this); }
 
 // ---------------------------------------------------------------- routines
 
-
 void World::addRoutine(Component* owner, Routine::Handle h) {
-  if (!h) return;
   if (!owner->live_) {  // an inactive component cannot run routines
     h.destroy();
     return;
   }
-  gRoutineClock = time_.timePrecise();
-  gRoutineFrame = time_.frameCount();
-  h.promise().slot = routines_.size();
-  routines_.push_back({owner, h});
-  owner->routines_.push_back(h);
+  std::uint32_t e = freeRoutine_;
+  if (e == kNoRoutine) [[unlikely]] {
+    e = static_cast<std::uint32_t>(routines_.size());
+    routines_.emplace_back();
+  } else {
+    freeRoutine_ = routines_[e].next;
+  }
+  ActiveRoutine& r = routines_[e];
+  r.owner = owner;
+  r.handle = h;
+  r.order = routineOrder_++;
+  r.prev = kNoRoutine;
+  r.next = owner->firstRoutine_;
+  if (r.next != kNoRoutine) routines_[r.next].prev = e;
+  owner->firstRoutine_ = e;
+  ++liveRoutines_;
   resumeGuarded(h);
-  settleRoutine(h);  // it may have finished or been stopped while it ran
+  settleRoutine(e, h);  // it may have finished or been stopped while it ran
 }
 
-void World::settleRoutine(Routine::Handle h) {
-  ActiveRoutine& r = routines_[h.promise().slot];
-  if (!h.done() && r.owner) {
-    const auto& p = h.promise();
-    r.resumeAt = p.resumeAt;
-    r.frame = p.frame;
-    r.waitFrame = p.waitFrame;
+inline void World::settleRoutine(std::uint32_t entry, Routine::Handle h) {
+  ActiveRoutine& r = routines_[entry];  // the table may have grown while it ran
+  if (!h.done() && r.owner) [[likely]] {
+    // A wait counts from the frame it began in.
+    if (float wait = h.promise().wait; wait > 0) {
+      r.resumeAt = time_.timePrecise() + wait;
+      r.frame = std::numeric_limits<long>::min();
+    } else {
+      r.resumeAt = -std::numeric_limits<double>::infinity();
+      r.frame = time_.frameCount();
+    }
     return;
   }
-  ++goneRoutines_;
-  if (r.owner) {
-    auto& mine = r.owner->routines_;
-    if (auto it = std::find(mine.begin(), mine.end(), h); it != mine.end()) mine.erase(it);
+  retireRoutine(entry, h);
+}
+
+void World::retireRoutine(std::uint32_t entry, Routine::Handle h) {
+  ActiveRoutine& r = routines_[entry];
+  if (r.owner) {  // finished on its own: out of its owner's list
+    if (r.prev != kNoRoutine)
+      routines_[r.prev].next = r.next;
+    else
+      r.owner->firstRoutine_ = r.next;
+    if (r.next != kNoRoutine) routines_[r.next].prev = r.prev;
   }
+  // The entry is free before the frame goes: destroying it may start or stop routines.
+  freeRoutine(r, entry);
   h.destroy();
-  r.handle = {};
+}
+
+inline void World::freeRoutine(ActiveRoutine& r, std::uint32_t entry) {
   r.owner = nullptr;
+  r.handle = {};
+  r.next = freeRoutine_;
+  freeRoutine_ = entry;
+  --liveRoutines_;
 }
 
 void World::stopRoutines(Component* owner) {
-  // One at a time from the back: a frame's destruction could reach this list again, and
-  // the list keeps its memory for the routine that a restart starts next.
-  while (!owner->routines_.empty()) {
-    Routine::Handle h = owner->routines_.back();
-    owner->routines_.pop_back();
-    ActiveRoutine& r = routines_[h.promise().slot];
-    r.owner = nullptr;
+  // Newest first, one at a time: a frame's destruction could reach this list again.
+  for (std::uint32_t e; (e = owner->firstRoutine_) != kNoRoutine;) {
+    ActiveRoutine& r = routines_[e];
+    owner->firstRoutine_ = r.next;  // the first has none before it
+    if (r.next != kNoRoutine) routines_[r.next].prev = kNoRoutine;
+    Routine::Handle h = r.handle;
     // A routine that stops its own component is destroyed once it has suspended.
-    if (!isRunning(h)) {
-      h.destroy();
-      r.handle = {};
-      ++goneRoutines_;
+    if (isRunning(h)) {
+      r.owner = nullptr;
+      continue;
     }
+    freeRoutine(r, e);
+    h.destroy();
   }
 }
 
 void World::resumeRoutines() {
-  gRoutineClock = time_.timePrecise();
-  std::size_t n = routines_.size();
+  const double now = time_.timePrecise() + kStepEpsilon;
+  const long frame = time_.frameCount();
+  due_.clear();
+  const std::size_t n = routines_.size();
   for (std::size_t i = 0; i < n; ++i) {
     const ActiveRoutine& r = routines_[i];
-    if (!r.owner) continue;
-    if (r.waitFrame ? r.frame >= gRoutineFrame : gRoutineClock + kStepEpsilon < r.resumeAt) continue;
+    if (r.owner && r.frame < frame && r.resumeAt <= now)
+      due_.push_back({r.order, static_cast<std::uint32_t>(i)});
+  }
+  auto byStart = [](const DueRoutine& a, const DueRoutine& b) { return a.order < b.order; };
+  if (!std::is_sorted(due_.begin(), due_.end(), byStart)) std::sort(due_.begin(), due_.end(), byStart);
+  for (std::size_t k = 0; k < due_.size(); ++k) {
+    DueRoutine d = due_[k];
+    const ActiveRoutine& r = routines_[d.entry];
+    // One resumed before may have stopped it, and a new routine taken its entry.
+    if (!r.owner || r.order != d.order) continue;
     Routine::Handle h = r.handle;
     resumeGuarded(h);
-    settleRoutine(h);
+    settleRoutine(d.entry, h);
   }
-  if (goneRoutines_ == 0) return;
-  // Squeeze out the routines gone, keeping start order.
-  std::size_t w = 0;
+  if (routines_.size() >= 64 && liveRoutines_ * 4 < routines_.size()) compactRoutines();
+}
+
+void World::compactRoutines() {
+  std::vector<std::uint32_t> to(routines_.size(), kNoRoutine);
+  std::uint32_t w = 0;
+  for (std::size_t i = 0; i < routines_.size(); ++i)
+    if (routines_[i].handle) to[i] = w++;
+  auto moved = [&](std::uint32_t e) { return e == kNoRoutine ? kNoRoutine : to[e]; };
   for (std::size_t i = 0; i < routines_.size(); ++i) {
-    if (!routines_[i].handle) continue;
-    if (w != i) {
-      routines_[i].handle.promise().slot = w;
-      routines_[w] = routines_[i];
-    }
-    ++w;
+    if (to[i] == kNoRoutine) continue;
+    ActiveRoutine r = routines_[i];
+    r.prev = moved(r.prev);
+    r.next = moved(r.next);
+    if (r.owner && r.prev == kNoRoutine) r.owner->firstRoutine_ = to[i];
+    routines_[to[i]] = r;
   }
   routines_.resize(w);
-  goneRoutines_ = 0;
+  routines_.shrink_to_fit();
+  freeRoutine_ = kNoRoutine;
 }
 
 // ---------------------------------------------------------------- systems
@@ -511,8 +517,6 @@ void World::runFrame(float dt, bool draw) {
   if (dt < 0) dt = 0;
   inFrame_ = true;
   time_.beginFrame(dt);
-  gRoutineClock = time_.timePrecise();
-  gRoutineFrame = time_.frameCount();
   ads_->tick(dt);
   store_->tick(dt);
 

@@ -180,14 +180,26 @@ class World {
     std::unique_ptr<GameObject> object;
     std::uint32_t generation = 1;
   };
+  static constexpr std::uint32_t kNoRoutine = UINT32_MAX;
+  // One entry of the routine table. Entries of finished or stopped routines are reused
+  // by the next routine started, so a restart (stop, then start) takes back the entry it
+  // just gave up and the table never grows or moves while the count of routines holds.
   struct ActiveRoutine {
-    Component* owner;  // null once stopped
-    Routine::Handle handle;
-    // The wait it is in, copied from its frame each time it suspends, so the frame's
-    // check of every routine reads one array instead of every routine's frame.
+    // The wait it is in, set each time it suspends, so the frame's check of every
+    // routine reads one array instead of every routine's frame: it goes on once the
+    // scaled time reaches resumeAt and the frame count has passed frame (a time wait
+    // leaves frame at its lowest, a wait for the next frame resumeAt).
     double resumeAt = 0;
     long frame = 0;
-    bool waitFrame = false;
+    Component* owner = nullptr;  // null once stopped, and in a free entry
+    Routine::Handle handle;      // null in a free entry
+    std::uint64_t order = 0;     // start order: routines due together resume in it
+    // The owner's other routines; in a free entry, next is the next free one.
+    std::uint32_t prev = kNoRoutine, next = kNoRoutine;
+  };
+  struct DueRoutine {
+    std::uint64_t order;
+    std::uint32_t entry;
   };
   // The components that override one per-frame hook, in creation order; null where one
   // was destroyed (squeezed out with the component list).
@@ -207,7 +219,11 @@ class World {
   void stopRoutines(Component* owner);
   void resumeRoutines();
   // After a routine ran: a finished or stopped one is destroyed and let go.
-  void settleRoutine(Routine::Handle h);
+  void settleRoutine(std::uint32_t entry, Routine::Handle h);
+  void retireRoutine(std::uint32_t entry, Routine::Handle h);
+  void freeRoutine(ActiveRoutine& r, std::uint32_t entry);
+  // After a burst of routines has gone: live entries move down, start order kept.
+  void compactRoutines();
   void detachAndRetire(GameObject* o);
   void retireSubtree(GameObject* o, bool wasActive);
   void endOfFrame();
@@ -236,7 +252,10 @@ class World {
   HookList hooks_[3];  // fixed update, update, late update
   std::vector<Component*> unstarted_;
   std::vector<ActiveRoutine> routines_;
-  std::size_t goneRoutines_ = 0;  // entries of routines_ finished or stopped
+  std::uint32_t freeRoutine_ = kNoRoutine;  // first free entry of routines_
+  std::size_t liveRoutines_ = 0;
+  std::uint64_t routineOrder_ = 0;
+  std::vector<DueRoutine> due_;  // this frame's routines to resume, kept for its memory
   std::vector<GameObject*> pendingDestroy_;
   std::vector<DelayedDestroy> delayedDestroy_;
   std::vector<std::unique_ptr<GameObject>> retired_;  // taken out, freed at end of frame

@@ -125,6 +125,33 @@ TEST(Routines, EachComponentStopsOnlyItsOwnAmongMany) {
   EXPECT_EQ(t[0]->fired.size(), 9u);
 }
 
+// Routines whose waits run out in the same frame resume in the order they started, also
+// when a later one took the place of one stopped before it.
+TEST(Routines, DueTogetherResumeInStartOrder) {
+  World world;
+  std::vector<std::string> resumed;
+  struct Named : Component {
+    std::vector<std::string>* out = nullptr;
+    Routine run(std::string name, float wait) {
+      co_await WaitSeconds{wait};
+      out->push_back(name);
+    }
+  };
+  std::vector<Named*> c;
+  for (int i = 0; i < 3; ++i) {
+    c.push_back(world.createObject("N" + std::to_string(i))->addComponent<Named>());
+    c.back()->out = &resumed;
+  }
+  c[0]->startRoutine(c[0]->run("first", 1.0f));
+  c[1]->startRoutine(c[1]->run("second", 1.0f));
+  c[0]->stopAllRoutines();
+  c[2]->startRoutine(c[2]->run("third", 1.0f));
+  c[0]->startRoutine(c[0]->run("fourth", 1.0f));
+  c[1]->startRoutine(c[1]->run("fifth", 1.0f));
+  runSeconds(world, 1.1f);
+  EXPECT_EQ(resumed, (std::vector<std::string>{"second", "third", "fourth", "fifth"}));
+}
+
 // A wait of 0 s or less would resume every frame, even at time scale 0: it is clamped to
 // the shortest interval, with one error line per component, however many waits follow.
 TEST(Routines, AWaitOfZeroOrLessIsClampedWithOneErrorLine) {
