@@ -6,6 +6,7 @@
 #include "game/shared/initialize_playmaker_ads.h"
 #include "game/shared/out_of_play.h"
 #include "game/shared/shatter.h"
+#include "game/shared/value_labels.h"
 #include "platform/data/registry.h"
 
 namespace {
@@ -70,4 +71,12 @@ void registerSharedComponents(engine::ComponentRegistry& r) {
       .field("spin", &Shatter::spin)
       .field("lifetime", &Shatter::lifetime);
   r.add<OutOfPlayRemover>("OutOfPlayRemover").field("margin", &OutOfPlayRemover::margin);
+  r.add<StoredValueLabel>("StoredValueLabel")
+      .field("key", &StoredValueLabel::key, engine::mustNotBeEmpty)
+      .field("prefix", &StoredValueLabel::prefix)
+      .field("suffix", &StoredValueLabel::suffix);
+  r.add<CopiedLabel>("CopiedLabel")
+      .field("source", &CopiedLabel::source)
+      .field("prefix", &CopiedLabel::prefix)
+      .field("suffix", &CopiedLabel::suffix);
 }

@@ -34,16 +34,17 @@ bool TheStackver2::PlaceTile() {
     tile->setLocalScale({stackBounds.x, 1, stackBounds.y});
     const Vec3 scale = tile->localScale();
     // The piece sits half the new size away from the tile's centre, on the side of
-    // the tile's sign. A cut along x is placed in world coordinates; a cut along z takes
-    // the tile's stack-frame coordinates as world ones, so once the stack root has
-    // descended that piece starts above the tower (at the score's height) and drops.
+    // the tile's sign, level with the tile. Across x and z the stack frame and the world
+    // agree (the root stays at x = z = 0), so a cut along z is placed from the tile's
+    // stack-frame x and z; its height is the tile's world height, since the piece has
+    // no parent and the root has descended by then.
     if (isMovingOnX) {
       float x = worldPos.x > 0 ? worldPos.x + size / 2 : worldPos.x - size / 2;
       CreateRubble({x, worldPos.y, worldPos.z}, {offset, 1, scale.z});
       tile->setLocalPosition({(lastTilePosition.x + middle) / 2, height, lastTilePosition.z});
     } else {
       float z = local.z > 0 ? local.z + size / 2 : local.z - size / 2;
-      CreateRubble({local.x, local.y, z}, {scale.x, 1, offset});
+      CreateRubble({local.x, worldPos.y, z}, {scale.x, 1, offset});
       tile->setLocalPosition({lastTilePosition.x, height, (lastTilePosition.z + middle) / 2});
     }
   } else {

@@ -88,7 +88,7 @@ struct FieldCodec;
 // (a value left at its default in code included), so the fault is named before the
 // scene runs.
 struct MustBePositive {};  // intervals and waits: zero or less would repeat every frame
-struct MustNotBeEmpty {};  // lists picked from, such as templates spawned at random
+struct MustNotBeEmpty {};  // lists picked from, such as templates spawned at random; names, keys
 inline constexpr MustBePositive mustBePositive{};
 inline constexpr MustNotBeEmpty mustNotBeEmpty{};  // specialise: static void read(const Json&, T& out, FieldContext&)
 // Lists whose use needs several entries (a draw that must differ from the last one).
@@ -240,6 +240,14 @@ class ClassBuilder {
   }
   template <class F>
   ClassBuilder& field(std::string name, std::vector<F> T::*member, MustNotBeEmpty) {
+    c_.fieldRules.push_back({name, [member](const Component& comp) -> std::string {
+                               return (static_cast<const T&>(comp).*member).empty() ? "must not be empty"
+                                                                                   : std::string();
+                             }});
+    return field(std::move(name), member);
+  }
+  // Names and keys: an empty one can name nothing.
+  ClassBuilder& field(std::string name, std::string T::*member, MustNotBeEmpty) {
     c_.fieldRules.push_back({name, [member](const Component& comp) -> std::string {
                                return (static_cast<const T&>(comp).*member).empty() ? "must not be empty"
                                                                                    : std::string();

@@ -1,6 +1,6 @@
 // Validation of what code looks up at run time: scenes loaded by name, tags compared,
-// intervals that must be positive, lists that must not be empty and counts of the
-// build's scenes.
+// intervals that must be positive, lists and keys that must not be empty and counts
+// of the build's scenes.
 #include "tests/data/fixture.h"
 
 namespace engine::test {
@@ -14,6 +14,7 @@ struct Spawner : Component {
   float interval = 0;  // the default a scene must override
   int every = 1;
   std::vector<TemplateRef> templates;
+  std::string key = "k";  // a store key
 };
 struct Caller : Component {
   HandlerBinding onClick;
@@ -31,7 +32,8 @@ class BuildNeeds : public AssetFolder {
     registry_.add<Spawner>("Spawner")
         .field("interval", &Spawner::interval, mustBePositive)
         .field("every", &Spawner::every, mustBePositive)
-        .field("templates", &Spawner::templates, mustNotBeEmpty);
+        .field("templates", &Spawner::templates, mustNotBeEmpty)
+        .field("key", &Spawner::key, mustNotBeEmpty);
     registry_.add<Caller>("Caller").field("onClick", &Caller::onClick);
     registry_.add<LevelCounter>("LevelCounter")
         .field("levels", &LevelCounter::levels, CountsBuildScenes{.from = 1, .atLeast = 2});
@@ -114,7 +116,7 @@ TEST_F(BuildNeeds, AnUnreadableSceneIsNamedWithoutGuessingAtTheTagsItWouldCarry)
   EXPECT_NE(errors[0].find("scenes/T.json: malformed JSON"), std::string::npos);
 }
 
-TEST_F(BuildNeeds, IntervalsMustBePositiveAndTemplateListsNotEmpty) {
+TEST_F(BuildNeeds, IntervalsMustBePositiveAndTemplateListsAndKeysNotEmpty) {
   const std::string pin = R"({"Pin": {"name": "Pin"}})";
   struct Case {
     const char* fields;
@@ -130,6 +132,7 @@ TEST_F(BuildNeeds, IntervalsMustBePositiveAndTemplateListsNotEmpty) {
       {R"("interval": 1, "templates": [])",
        "scenes/S.json: object \"Spawner\", component \"Spawner\", field \"templates\": must not be empty"},
       {R"("interval": 1)", "field \"templates\": must not be empty"},
+      {R"("interval": 1, "templates": ["Pin"], "key": "")", "field \"key\": must not be empty"},
   };
   for (auto& c : cases) {
     auto errors = validate(

@@ -25,8 +25,8 @@ using engine::Vec3;
 using engine::test::GameRun;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kTargetRadius = 1.2f;  // the wheel's collider in the scene
-constexpr float kPinTipY = 0.75f;      // the pin's tip in its own units
+constexpr float kTargetRadius = 1.6f;  // the wheel's collider in the scene
+constexpr float kPinTipY = 0.52f;      // the pin's tip in its own units
 
 float wrapDegrees(float d) {
   while (d > 180) d -= 360;
@@ -138,12 +138,14 @@ TEST_F(PinsGame, PinThatReachesTheWheelScoresOneAndTurnsWithItAtAFixedOffset) {
   ASSERT_EQ(pins().size(), 1u);
   GameObject* pin = pins()[0];
 
-  // Stuck in the rim: the tip inside the wheel, the rest of the pin outside it.
+  // Stuck in the rim: the tip inside the wheel by at most the pin's last step (one
+  // frame's move), the rest of the pin outside it.
   Vec3 centre = target()->position();
   Vec3 tip = pin->transformPoint({0, kPinTipY, 0});
   float tipDistance = std::hypot(tip.x - centre.x, tip.y - centre.y);
+  float lastStep = pin->getComponent<game::PinMovement>()->speed * kFrame;
   EXPECT_LT(tipDistance, kTargetRadius);
-  EXPECT_GT(tipDistance, kTargetRadius - 0.35f);
+  EXPECT_GT(tipDistance, kTargetRadius - lastStep - 1e-3f);
 
   Vec3 offset = target()->inverseTransformPoint(pin->position());
   float relativeTurn = wrapDegrees(pin->zRotation() - target()->zRotation());
@@ -309,13 +311,63 @@ TEST_F(PinsGame, PinsFlyStraightUpWhateverTheLaunchersRotation) {
     ASSERT_NE(pin, nullptr);
     float x = pin->position().x, y = pin->position().y;
     EXPECT_NEAR(wrapDegrees(pin->zRotation() - degrees), 0, 1e-3);
-    run.frames(8);
+    run.frames(4);  // still short of the wheel
     EXPECT_NEAR(pin->position().x, x, 1e-4);
     EXPECT_GT(pin->position().y, y + 1.0f);
     ASSERT_TRUE(runUntil([&] { return score() == std::to_string(pins().size()); }, 2));
     run.seconds(0.5f);
   }
 }
+
+// Rapid tapping, as fast as twenty taps a second (a tap every third frame, faster than
+// any thumb) down to the 0.13 s double tap: the pins in flight keep apart.
+class PinsRapidTaps : public PinsGame, public ::testing::WithParamInterface<int> {
+ protected:
+  // `taps` presses of SHOOT, `every` frames apart, after `offset` frames of play (the
+  // physics steps fall differently on each of the first six frames).
+  void burst(int offset, int every, int taps) {
+    run.frames(offset);
+    for (int i = 0; i < taps; ++i) {
+      shoot();  // down and up: two frames
+      run.frames(every - 2);
+    }
+  }
+};
+
+TEST_P(PinsRapidTaps, PinsInFlightNeverMeet) {
+  // Set-up: a launcher off to the side, so the pins fly past the wheel and only ever
+  // meet one another.
+  launcher()->setPosition({3, -3.4f, 0});
+  start();
+  for (int offset = 0; offset < 6; ++offset) {
+    SCOPED_TRACE("offset " + std::to_string(offset));
+    burst(offset, GetParam(), 6);
+    run.seconds(0.3f);
+    EXPECT_EQ(countOf(run.logLines(), "Game Over"), 0);
+    EXPECT_FALSE(run.shown("Canvas/GameOver"));
+  }
+  EXPECT_EQ(pins().size(), 36u);
+  EXPECT_EQ(timeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesApart, PinsRapidTaps, ::testing::Values(4, 5, 6, 8));
+
+// At fifteen taps a second the wheel, at its opening speed, turns each pin out of the
+// next one's way: every pin sticks and counts, and the game goes on. One burst per game,
+// after 0 to 11 frames of play, so the physics steps fall on the taps every way they can.
+class PinsFifteenTapsASecond : public PinsRapidTaps {};
+
+TEST_P(PinsFifteenTapsASecond, AllStickWhileTheWheelTurnsAtItsOpeningSpeed) {
+  start();
+  burst(GetParam(), 4, 10);
+  run.seconds(0.3f);
+  EXPECT_EQ(score(), "10");
+  EXPECT_EQ(countOf(run.logLines(), "Game Over"), 0);
+  EXPECT_FALSE(run.shown("Canvas/GameOver"));
+  EXPECT_EQ(timeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, PinsFifteenTapsASecond, ::testing::Range(0, 12));
 
 class PinsSpinCycle : public PinsGame, public ::testing::WithParamInterface<std::uint64_t> {
  protected:

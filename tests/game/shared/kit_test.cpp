@@ -15,6 +15,7 @@
 #include "platform/ads/ad_test_double.h"
 #include "platform/data/build_files.h"
 #include "platform/data/registry.h"
+#include "platform/render/render_components.h"
 #include "platform/store/settings_store.h"
 
 namespace {
@@ -191,6 +192,7 @@ TEST_F(Kit, UnsetPanelsAreSkippedAndShowPanelReportsThem) {
 
 TEST(KitValidation, ADeclaredReferenceIsCheckedInEveryScene) {
   engine::ComponentRegistry registry;
+  engine::registerRenderComponents(registry);  // the labels scene's UI
   registerSharedComponents(registry);
   registerKit(registry);
   auto errors = engine::validateBuilds(registry, kAssets);

@@ -114,12 +114,13 @@ INSTANTIATE_TEST_SUITE_P(Offsets, StackHitMargin,
                                            MarginCase{0.1001f, false}, MarginCase{-0.5f, false},
                                            MarginCase{2.0f, false}));
 
-// A cut along x starts level with its tile; a cut along z takes the tile's stack-frame
-// coordinates as world ones, so with the tower lowered it starts at the score's height.
+// A cut along either axis starts level with its tile, also once the tower has been
+// lowered; across the cut it is placed on the tile's side of the tower's centre.
 TEST(StackPlacement, ARubblePieceIsPlacedOnTheTilesSide) {
   StackRun s;
   s.start();
-  s.hits(4);  // the tower has descended three units; the next tile slides along x
+  s.hits(4);         // the next tile slides along x
+  s.run.seconds(2);  // the tower glides three units down
   for (float offset : {0.8f, -0.6f}) {  // one cut along x, then one along z
     bool onX = s.stack().isMovingOnX;
     GameObject* tile = s.moving();
@@ -145,11 +146,9 @@ TEST(StackPlacement, ARubblePieceIsPlacedOnTheTilesSide) {
     (onX ? expected.x : expected.z) = shifted;
     EXPECT_NEAR(piece->position().x, expected.x, 1e-4f);
     EXPECT_NEAR(piece->position().z, expected.z, 1e-4f);
-    // At most one physics step of fall.
-    EXPECT_NEAR(piece->position().y, onX ? before.y : float(st.scoreCount - 1), 0.05f);
-    if (!onX) {
-      EXPECT_GT(piece->position().y, before.y + 2);  // above the lowered tower
-    }
+    // At most one physics step of fall, from the tile's own world height.
+    ASSERT_LT(s.stackRoot()->position().y, -2.9f) << "the tower has been lowered";
+    EXPECT_NEAR(piece->position().y, before.y, 0.05f);
     Vec3 pieceScale = piece->localScale();
     EXPECT_NEAR(onX ? pieceScale.x : pieceScale.z, std::fabs(offset), 1e-5f);
     EXPECT_EQ(pieceScale.y, 1.0f);
@@ -369,7 +368,7 @@ struct BestScoreCase {
 
 class StackBestScore : public ::testing::TestWithParam<BestScoreCase> {};
 
-TEST_P(StackBestScore, IsOnlyEverRaised) {
+TEST_P(StackBestScore, IsOnlyEverRaisedAndTheEndPanelShowsItBesideTheScore) {
   StackRun s;
   if (GetParam().storedBefore >= 0) s.run.store().setInt("score", GetParam().storedBefore);
   s.start();
@@ -377,6 +376,8 @@ TEST_P(StackBestScore, IsOnlyEverRaised) {
   s.dropAt(-3.5f);
   ASSERT_TRUE(s.run.shown("Canvas/EndPanel"));
   EXPECT_EQ(s.run.store().getInt("score"), GetParam().expected);
+  EXPECT_EQ(s.run.label("Canvas/EndPanel/Score"), "Score 5");
+  EXPECT_EQ(s.run.label("Canvas/EndPanel/Best"), "Best " + std::to_string(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, StackBestScore,
