@@ -45,6 +45,14 @@ void addLoggedRewardedAdsPlay(ComponentRegistry& r, std::string name) {
       .handler("RewardedAdsPlay1", &T::RewardedAdsPlay1);
 }
 
+// The fields every value label has, then its own.
+template <class T>
+engine::ClassBuilder<T> addValueLabel(ComponentRegistry& r, std::string name) {
+  auto b = r.add<T>(std::move(name));
+  b.template field<std::string>("prefix", &T::prefix).template field<std::string>("suffix", &T::suffix);
+  return b;
+}
+
 }  // namespace
 
 void registerSharedComponents(engine::ComponentRegistry& r) {
@@ -71,12 +79,7 @@ void registerSharedComponents(engine::ComponentRegistry& r) {
       .field("spin", &Shatter::spin)
       .field("lifetime", &Shatter::lifetime);
   r.add<OutOfPlayRemover>("OutOfPlayRemover").field("margin", &OutOfPlayRemover::margin);
-  r.add<StoredValueLabel>("StoredValueLabel")
-      .field("key", &StoredValueLabel::key, engine::mustNotBeEmpty)
-      .field("prefix", &StoredValueLabel::prefix)
-      .field("suffix", &StoredValueLabel::suffix);
-  r.add<CopiedLabel>("CopiedLabel")
-      .field("source", &CopiedLabel::source)
-      .field("prefix", &CopiedLabel::prefix)
-      .field("suffix", &CopiedLabel::suffix);
+  addValueLabel<StoredValueLabel>(r, "StoredValueLabel")
+      .field("key", &StoredValueLabel::key, engine::mustNotBeEmpty);
+  addValueLabel<CopiedLabel>(r, "CopiedLabel").field("source", &CopiedLabel::source);
 }

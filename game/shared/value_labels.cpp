@@ -7,32 +7,32 @@
 
 namespace game {
 
-namespace {
-
-// The label beside the component, or null with one error line naming the class.
-engine::TextLabel* ownLabel(const engine::Component& c, const char* className) {
-  auto* label = c.getComponent<engine::TextLabel>();
-  if (!label)
-    c.world().log().error(c.gameObject().path() + ": " + className +
-                          " needs a TextLabel on its object; it shows nothing");
-  return label;
+void ValueLabel::onCreate() {
+  label_ = getComponent<engine::TextLabel>();
+  if (!label_)
+    world().log().error(gameObject().path() + ": " + className() +
+                        " needs a TextLabel on its object; it shows nothing");
 }
 
-}  // namespace
+void ValueLabel::refresh() {
+  std::string shown;
+  if (label_ && value(shown)) label_->setText(prefix + shown + suffix);
+}
 
-void StoredValueLabel::onCreate() { label_ = ownLabel(*this, "StoredValueLabel"); }
-
-void StoredValueLabel::refresh() {
-  if (label_) label_->setText(prefix + engine::intText(world().store().getInt(key)) + suffix);
+bool StoredValueLabel::value(std::string& out) const {
+  out = engine::intText(world().store().getInt(key));
+  return true;
 }
 
 void CopiedLabel::onCreate() {
-  label_ = ownLabel(*this, "CopiedLabel");
+  ValueLabel::onCreate();
   if (!source) reportUnset(*this, "CopiedLabel.source");
 }
 
-void CopiedLabel::refresh() {
-  if (label_ && source) label_->setText(prefix + source->text() + suffix);
+bool CopiedLabel::value(std::string& out) const {
+  if (!source) return false;
+  out = source->text();
+  return true;
 }
 
 }  // namespace game

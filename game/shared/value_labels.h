@@ -17,36 +17,46 @@
 
 namespace game {
 
-// Shows the integer stored under `key` (0 while the key is missing).
-class StoredValueLabel : public engine::Component {
+class ValueLabel : public engine::Component {
  public:
-  std::string key;
   std::string prefix;
   std::string suffix;
 
   void onCreate() override;
   void onEnable() override { refresh(); }
   void onUpdate() override { refresh(); }
+
+ protected:
+  // The class name, for the error line of a missing TextLabel.
+  virtual const char* className() const = 0;
+  // The value to show, or nothing when there is none to show.
+  virtual bool value(std::string& out) const = 0;
 
  private:
   void refresh();
   engine::ComponentRef<engine::TextLabel> label_;
 };
 
+// Shows the integer stored under `key` (0 while the key is missing).
+class StoredValueLabel : public ValueLabel {
+ public:
+  std::string key;
+
+ protected:
+  const char* className() const override { return "StoredValueLabel"; }
+  bool value(std::string& out) const override;
+};
+
 // Shows the text of the `source` label (a score the game writes there).
-class CopiedLabel : public engine::Component {
+class CopiedLabel : public ValueLabel {
  public:
   engine::ComponentRef<engine::TextLabel> source;
-  std::string prefix;
-  std::string suffix;
 
   void onCreate() override;
-  void onEnable() override { refresh(); }
-  void onUpdate() override { refresh(); }
 
- private:
-  void refresh();
-  engine::ComponentRef<engine::TextLabel> label_;
+ protected:
+  const char* className() const override { return "CopiedLabel"; }
+  bool value(std::string& out) const override;
 };
 
 }  // namespace game

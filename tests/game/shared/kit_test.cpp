@@ -16,6 +16,7 @@
 #include "platform/data/build_files.h"
 #include "platform/data/registry.h"
 #include "platform/render/render_components.h"
+#include "platform/render/text_label.h"
 #include "platform/store/settings_store.h"
 
 namespace {
@@ -50,7 +51,7 @@ const std::string kAssets = std::string(MINIGAMES_SOURCE_DIR) + "/tests/game/sha
 
 class Kit : public ::testing::Test {
  protected:
-  Kit() : runtime_(options(), {registerSharedComponents, registerKit}) {
+  explicit Kit(const std::string& scene = {}) : runtime_(options(scene), {registerSharedComponents, registerKit}) {
     std::string error;
     EXPECT_TRUE(runtime_.start(error)) << error;
     runtime_.frames(1);
@@ -85,10 +86,11 @@ class Kit : public ::testing::Test {
   engine::Runtime runtime_;
 
  private:
-  engine::RuntimeOptions options() {
+  engine::RuntimeOptions options(const std::string& scene) {
     engine::RuntimeOptions o;
     o.assets = kAssets;
     o.build = "kit";
+    o.scene = scene;
     o.store = &store_;
     o.ads = &ads_;
     return o;
@@ -188,6 +190,42 @@ TEST_F(Kit, UnsetPanelsAreSkippedAndShowPanelReportsThem) {
   EXPECT_TRUE(events("error").empty());
   showPanel(manager(), "KitManager.HUD", manager().HUD, true);
   EXPECT_EQ(events("error"), (std::vector<std::string>{"GameManager: KitManager.HUD is not set in the scene"}));
+}
+
+// The stored-value and copied labels on a panel that opens later.
+class KitLabels : public Kit {
+ protected:
+  KitLabels() : Kit("Labels") {}
+  engine::GameObject* at(const std::string& path) { return world().findPath(path); }
+  std::string text(const std::string& path) { return at(path)->getComponent<engine::TextLabel>()->text(); }
+};
+
+TEST_F(KitLabels, ShowTheirValueWhenThePanelOpensAndFollowItWhileItShows) {
+  // A key never stored reads 0.
+  at("Canvas/Panel")->setActive(true);
+  EXPECT_EQ(text("Canvas/Panel/Best"), "Best: 0 pts");
+  EXPECT_EQ(text("Canvas/Panel/Copy"), "Score 7");
+  at("Canvas/Panel")->setActive(false);
+
+  // Written in the frame the panel opens, before it opens: shown at once.
+  store_.setInt("best", 41);
+  at("Canvas/Score")->getComponent<engine::TextLabel>()->setText("12");
+  at("Canvas/Panel")->setActive(true);
+  EXPECT_EQ(text("Canvas/Panel/Best"), "Best: 41 pts");
+  EXPECT_EQ(text("Canvas/Panel/Copy"), "Score 12");
+
+  // Changed while the panel shows (another window's better best, a score still counting).
+  store_.setInt("best", -3);
+  at("Canvas/Score")->getComponent<engine::TextLabel>()->setText("13");
+  runtime_.frames(1);
+  EXPECT_EQ(text("Canvas/Panel/Best"), "Best: -3 pts");
+  EXPECT_EQ(text("Canvas/Panel/Copy"), "Score 13");
+}
+
+TEST_F(KitLabels, ALabelWithoutItsTextLabelIsOneErrorLine) {
+  runtime_.frames(3);
+  EXPECT_EQ(events("error"), (std::vector<std::string>{
+                                 "Canvas/Bare: StoredValueLabel needs a TextLabel on its object; it shows nothing"}));
 }
 
 TEST(KitValidation, ADeclaredReferenceIsCheckedInEveryScene) {
