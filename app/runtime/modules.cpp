@@ -52,6 +52,10 @@ void installSystems(World& world, std::unique_ptr<AudioBackend> audio) {
   installPhysics2D(world);
   installPhysics3D(world);
   installAudio(world, std::move(audio));
+  // Every game's buttons click, through the listener volume like any other sound.
+  world.system<UiSystem>()->setButtonSound([&world](const Button&) {
+    if (AudioBackend* backend = audioOf(world)) backend->play(AudioClip::named("click"), kButtonClickVolume, false);
+  });
 }
 
 std::unique_ptr<SettingsStore> openStore(const std::filesystem::path& dataDir, Log& log) {

@@ -23,7 +23,9 @@ class AudioBackend;
 namespace engine::modules {
 
 void registerPlatformComponents(ComponentRegistry& registry);
-// Physics, UI and audio (silent when `audio` is null).
+// Physics, UI and audio (silent when `audio` is null); buttons give the built-in "click"
+// at this volume (0..1) as they act.
+inline constexpr float kButtonClickVolume = 0.6f;
 void installSystems(World& world, std::unique_ptr<AudioBackend> audio);
 
 std::unique_ptr<SettingsStore> openStore(const std::filesystem::path& dataDir, Log& log);

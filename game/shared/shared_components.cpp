@@ -6,6 +6,7 @@
 #include "game/shared/initialize_playmaker_ads.h"
 #include "game/shared/out_of_play.h"
 #include "game/shared/shatter.h"
+#include "game/shared/sound_cue.h"
 #include "game/shared/value_labels.h"
 #include "platform/data/registry.h"
 
@@ -82,4 +83,5 @@ void registerSharedComponents(engine::ComponentRegistry& r) {
   addValueLabel<StoredValueLabel>(r, "StoredValueLabel")
       .field("key", &StoredValueLabel::key, engine::mustNotBeEmpty);
   addValueLabel<CopiedLabel>(r, "CopiedLabel").field("source", &CopiedLabel::source);
+  registerSoundCue(r);
 }

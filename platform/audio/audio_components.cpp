@@ -17,7 +17,14 @@ void FieldCodec<AudioClip>::read(const Json& j, AudioClip& out, FieldContext& ct
     out = AudioClip::named(s);
     return;
   }
-  out = AudioClip{{}, ctx.asset(s)};
+  try {
+    out = AudioClip{{}, ctx.asset(s)};
+  } catch (const DataError&) {
+    // A bare word was meant as a built-in name, not a file.
+    if (s.find_first_of("/.") == std::string::npos)
+      throw DataError("no built-in clip \"" + s + "\" (built-in: " + builtinClipNames() + ")");
+    throw;
+  }
 }
 
 void registerAudioComponents(ComponentRegistry& r) {

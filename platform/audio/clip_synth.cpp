@@ -52,6 +52,12 @@ void putTag(std::vector<std::uint8_t>& b, const char* tag) { b.insert(b.end(), t
 
 bool isBuiltinClip(std::string_view name) { return findVoice(name) != nullptr; }
 
+std::string builtinClipNames() {
+  std::string names;
+  for (const Voice& v : kVoices) names += (names.empty() ? "" : ", ") + std::string(v.name);
+  return names;
+}
+
 float builtinClipSeconds(std::string_view name) {
   const Voice* v = findVoice(name);
   return v ? v->seconds : 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace engine {
 inline constexpr int kSynthSampleRate = 22050;  // samples per second
 
 bool isBuiltinClip(std::string_view name);
+// Every built-in clip's name, comma-separated, for messages.
+std::string builtinClipNames();
 // The clip as a complete WAV file image; empty if there is no clip of that name.
 std::vector<std::uint8_t> synthesizeWav(std::string_view name);
 // Length in seconds; 0 if there is no clip of that name.

@@ -74,6 +74,9 @@ class FieldContext {
   virtual World& world() = 0;
   // A scene name that the field's value loads; checked against the build by validation.
   virtual void loadsScene(std::string_view) {}
+  // A tag that the field's value tells objects apart by; validation reports a build in
+  // which no object carries it.
+  virtual void testsTag(std::string_view) {}
   // The build's 2D collision layers, by index ("Default" first).
   virtual const LayerNames& layerNames() const {
     static const LayerNames kDefault{"Default"};
@@ -327,6 +330,14 @@ class ClassBuilder {
     c_.copiers.push_back([member](const Component& from, Component& to, const CopyContext&) {
       static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
     });
+    return *this;
+  }
+  // A rule on the value a field ends with (read from the scene or left at its default):
+  // `fault` returns what is wrong, or an empty string.
+  ClassBuilder& check(std::string fieldName, std::function<std::string(const T&)> fault) {
+    c_.fieldRules.push_back({std::move(fieldName), [fault](const Component& comp) -> std::string {
+                               return fault(static_cast<const T&>(comp));
+                             }});
     return *this;
   }
   ClassBuilder& handler(std::string name, void (T::*fn)()) {

@@ -59,6 +59,10 @@ class Builder final : public FieldContext {
       summary_->scenesLoaded.push_back(
           {where(current_->path, current_->cls->name, *currentField_), std::string(name)});
   }
+  void testsTag(std::string_view tag) override {
+    if (summary_ && current_)
+      summary_->tagsTested.push_back({where(current_->path, current_->cls->name, *currentField_), std::string(tag)});
+  }
   // Scene names met in bound handlers are noted here while fields are read.
   void summarise(SceneSummary* summary) { summary_ = summary; }
 

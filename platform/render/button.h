@@ -26,6 +26,7 @@ class Button : public Component {
   Color normalColor{1, 1, 1, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.55f, 0.55f, 0.55f, 0.6f};
+  bool clickSound = true;  // false: this button acts without the click
 
   // Extra callbacks set from code (the hub, tests); run after the scene binding.
   void addListener(std::function<void()> f) { listeners_.push_back(std::move(f)); }

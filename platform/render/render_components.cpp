@@ -60,7 +60,8 @@ void registerRenderComponents(ComponentRegistry& r) {
       .field("interactable", &Button::interactable)
       .field("normalColor", &Button::normalColor)
       .field("pressedColor", &Button::pressedColor)
-      .field("disabledColor", &Button::disabledColor);
+      .field("disabledColor", &Button::disabledColor)
+      .field("clickSound", &Button::clickSound);
 
   r.add<ScrollView>("ScrollView")
       .field("content", &ScrollView::content)

@@ -108,6 +108,7 @@ void UiSystem::pressAt(World& world, int finger, Vec2 p) {
       // One finger at a time holds a button; another finger on it does nothing.
       if (b->interactable && !b->pressed_) {
         presses_.push_back({finger, b, {}});
+        if (buttonSound_ && b->clickSound && b->onPress.bound()) buttonSound_(*b);
         b->beginPress(finger);
       }
       return;
@@ -185,7 +186,10 @@ void UiSystem::release(World& world, int finger, Vec2 p) {
     // tap target there is this button or something inside it.
     if (!b->isActiveAndEnabled() || !b->interactable) continue;
     GameObject* hit = hitTest(world, p);
-    if (hit && (hit == &b->gameObject() || hit->isDescendantOf(b->gameObject()))) b->click();
+    if (!hit || (hit != &b->gameObject() && !hit->isDescendantOf(b->gameObject()))) continue;
+    bool acts = b->onClick.bound() || !b->listeners_.empty();
+    if (buttonSound_ && b->clickSound && acts && !b->onPress.bound()) buttonSound_(*b);
+    b->click();
   }
 }
 

@@ -12,8 +12,13 @@
 // of the view: the button it pressed lets go without a click. A press on a view still
 // gliding from a flick only stops it. The mouse wheel scrolls the view under the mouse.
 // Nothing inside a view is hit outside the view's area.
+//
+// A button sounds as it acts: a hold control (onPress bound) when a finger goes down on
+// it, any other when its click completes, through the one sound hook the application
+// sets; a button with "clickSound" false, or with nothing bound, stays quiet.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/refs.h"
@@ -34,6 +39,8 @@ class UiSystem : public WorldSystem {
   static std::vector<GameObject*> uiObjects(const World& world);
   // The topmost UI object that takes a tap at this screen point, or null.
   static GameObject* hitTest(const World& world, Vec2 screenPoint);
+  // Called as a button acts (see above), before its handlers run.
+  void setButtonSound(std::function<void(const Button&)> play) { buttonSound_ = std::move(play); }
 
  private:
   struct Press {
@@ -59,6 +66,7 @@ class UiSystem : public WorldSystem {
   bool dragged(const Slider* s) const;
   std::vector<Press> presses_;
   std::vector<ScrollPress> scrolls_;
+  std::function<void(const Button&)> buttonSound_;
 };
 
 // Installs the UI system into the world (once; later calls do nothing).

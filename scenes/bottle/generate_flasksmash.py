@@ -91,7 +91,8 @@ def shards_template(glass):
         color = "#F2E8CF" if k == 7 else glass
         pts = [[-0.12, -0.09], [0.14, -0.05], [0.02, 0.13]]
         pieces.append(obj(f"Piece{k}", [x, y, 0], [sprite("polygon", [1, 1], color, 3, points=pts)]))
-    return {"name": "Shards", "components": [{"type": "Shatter", "speed": 4.5, "lifetime": 0.6}],
+    return {"name": "Shards", "components": [{"type": "Shatter", "speed": 4.5, "lifetime": 0.6},
+                                             {"type": "AudioSource", "clip": "cut", "playOnAwake": True}],
             "children": pieces}
 
 
@@ -111,6 +112,8 @@ def scene():
         obj("Floor", [0, FLOOR_TOP - 0.7, 0], [
             {"type": "BoxCollider2D", "size": [9, 1.4]},
             sprite("rect", [7.2, 1.4], "#7A4E2D", 0),
+            # Before the Destroyer, which takes the bottle (and its contact) away.
+            {"type": "SoundCue", "clip": "hit", "on": "contact", "tag": "Obstacles"},
             {"type": "Destroyer", "GameOver": "Canvas/GameOver",
              "L1": "Canvas/HUD/Lives/L1", "L2": "Canvas/HUD/Lives/L2", "L3": "Canvas/HUD/Lives/L3"},
         ], children=[obj("Edge", [0, 0.66, 0], [sprite("rect", [7.2, 0.08], "#A87B4F", 1)])]),

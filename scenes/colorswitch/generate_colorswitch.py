@@ -111,6 +111,7 @@ def scene():
     player = obj("Player", [0, PLAYER_START_Y, 0], [
         {"type": "Rigidbody2D", "gravityScale": GRAVITY_SCALE, "fixedRotation": True},
         {"type": "CircleCollider2D", "isTrigger": True, "radius": PLAYER_RADIUS},
+        {"type": "SoundCue", "clip": "coin", "on": "trigger", "tag": "ColorChanger"},
         sprite("circle", [2 * PLAYER_RADIUS, 2 * PLAYER_RADIUS], "#FFFFFF", 5),
         {"type": "Player", "jumpForce": JUMP_FORCE, "rb": "Player", "sr": "Player",
          "colorCyan": [0.208, 0.886, 0.949, 1], "colorYellow": [0.965, 0.875, 0.055, 1],

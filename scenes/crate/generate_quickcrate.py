@@ -42,6 +42,8 @@ def crate(vx):
     return {"name": "Crate", "components": [
         {"type": "Rigidbody2D", "velocity": [vx, 0]},
         {"type": "BoxCollider2D", "size": [0.8, 0.8]},
+        # Before Enemies, which takes the crate (and its contact) away.
+        {"type": "SoundCue", "clip": "hit", "on": "contact", "tag": "Player"},
         sprite("roundedRect", [0.8, 0.8], "#B08968", 1, cornerRadius=0.08),
         {"type": "Enemies", "speed": 3, "ColEffect": "OnCollision"},
         {"type": "OutOfPlayRemover", "margin": 2},
@@ -53,6 +55,7 @@ def fruit(vx, index):
     return {"name": "Fruit", "components": [
         {"type": "Rigidbody2D", "velocity": [vx, 0]},
         {"type": "CircleCollider2D", "radius": 0.35},
+        {"type": "SoundCue", "clip": "coin", "on": "contact", "tag": "Player"},
         sprite("circle", [0.7, 0.7], colors[index % 3], 1),
         {"type": "Fruits", "speed": 2, "ColEffect": "OnCollision"},
         {"type": "OutOfPlayRemover", "margin": 2},

@@ -122,6 +122,7 @@ def player():
     return obj("Player", [0, PLAYER_Y, 0], [
         {"type": "Rigidbody2D", "gravityScale": 0, "fixedRotation": True, "mass": 1},
         {"type": "CircleCollider2D", "radius": PLAYER_RADIUS},
+        {"type": "SoundCue", "clip": "hit", "on": "collision", "tag": "Obstacles"},
         sprite("circle", [2 * PLAYER_RADIUS + 0.16, 2 * PLAYER_RADIUS + 0.16], "#FFFFFF", 5),
         {"type": "PlayerMovement9", "speed": SPEED, "sidewaysForce": SIDEWAYS_FORCE},
         {"type": "PlayerCollision", "L1": "Canvas/HUD/Lives/L1", "L2": "Canvas/HUD/Lives/L2",

@@ -96,6 +96,7 @@ def player():
     return obj("Player", [-LANE_X, PLAYER_Y, 0], [
         {"type": "Rigidbody2D", "gravityScale": 0, "fixedRotation": True},
         {"type": "BoxCollider2D", "size": [0.56, 0.84]},
+        {"type": "SoundCue", "clip": "hit", "on": "contact", "tag": "Obstacles"},
         sprite("polygon", [1, 1], "#FFD166", 5, points=outline),
         {"type": "PlayerController", "PlayerPos": "Player", "Sp": "Player", "GameOver": "Canvas/GameOver"},
     ], tag="Player", rotation=[0, 0, -90])
@@ -123,9 +124,11 @@ def scene():
         obj("Score", components=[rect([0.5, 0], [0.5, 0], [0, 40], [300, 110]), label("10", 88, "#FFFFFF")]),
     ])
     controls = obj("Controls", components=[stretch()], active=False, children=[
+        # The whole screen is the flip control: it sounds a jump, not a button's click.
         obj("TapArea", components=[stretch(), {"type": "UIImage", "color": "#00000000"},
                                    {"type": "Button", "onClick": {"target": "Player", "component": "PlayerController",
-                                                                  "handler": "Touch"}}]),
+                                                                  "handler": "Touch"}, "clickSound": False},
+                                   {"type": "SoundCue", "clip": "jump", "on": "press"}]),
         # Narrower than the 420-pixel run between the walls, so it does not cross them.
         obj("Hint", components=[rect([0.5, 1], [0.5, 1], [0, -30], [400, 50]),
                                 label("Tap anywhere to flip sides", 26, "#9AA5C4")]),

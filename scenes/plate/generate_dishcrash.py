@@ -60,7 +60,8 @@ def shards_template():
         color = "#3D7CC9" if k % 3 == 0 else "#FDFDFB"
         pts = [[-0.13, -0.06], [0.12, -0.08], [0.03, 0.1]]
         pieces.append(obj(f"Piece{k}", [x, y, 0], [sprite("polygon", [1, 1], color, 4, points=pts)]))
-    return {"name": "Shards", "components": [{"type": "Shatter", "speed": 4, "gravity": 10, "lifetime": 0.6}],
+    return {"name": "Shards", "components": [{"type": "Shatter", "speed": 4, "gravity": 10, "lifetime": 0.6},
+                                             {"type": "AudioSource", "clip": "cut", "playOnAwake": True}],
             "children": pieces}
 
 
@@ -100,6 +101,8 @@ def scene():
         obj("Floor", [0, FLOOR_TOP - 0.8, 0], [
             {"type": "BoxCollider2D", "size": [9, 1.6]},
             sprite("rect", [7.2, 1.6], "#C9B79C", 0),
+            # A plate on the floor ends the game.
+            {"type": "SoundCue", "clip": "lose", "on": "collision"},
             {"type": "ColliderObj"},
         ], children=[obj(f"Tile{k}", [-3.3 + 0.9 * k, 0, 0], [sprite("rect", [0.05, 1.6], "#A8967C", 1)])
                      for k in range(8)]),
