@@ -66,6 +66,9 @@ def bullet():
             {"type": "Rigidbody2D", "gravityScale": 0, "mass": 0.05},
             {"type": "CircleCollider2D", "radius": 0.15},
             sprite("circle", [0.32, 0.32], "#FF7B54", 8),
+            # Each shot scores: it sounds as it is fired, and again if it meets the ship.
+            {"type": "AudioSource", "clip": "shoot", "playOnAwake": True, "volume": 0.5},
+            {"type": "SoundCue", "clip": "hit", "on": "contact", "tag": "Player"},
             {"type": "EnemyBulletMovement"},
             {"type": "OutOfPlayRemover", "margin": 1},
         ],

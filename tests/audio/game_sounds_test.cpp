@@ -93,5 +93,13 @@ TEST(SceneSoundCues, TheFlipRunnerSoundsAHitWhenItMeetsAnObstacle) {
   EXPECT_EQ(audio.playCount("hit"), 1);
 }
 
+TEST(SceneSoundCues, TheChasersShotsSoundAsTheyAreFiredAndAsTheyHit) {
+  GameRun run("chaser", allGames());
+  run.click("StartButton");
+  SilentAudio& audio = audioOfRun(run);
+  ASSERT_TRUE(run.runUntil([&] { return audio.playCount("hit") > 0; }, 20)) << "a ship that never moves is hit";
+  EXPECT_GE(audio.playCount("shoot"), audio.playCount("hit"));
+}
+
 }  // namespace
 }  // namespace engine::test
