@@ -209,6 +209,10 @@ def missile(v, index):
             {"type": "Rigidbody2D", "bodyType": "Dynamic", "mass": 0.3, "gravityScale": 0,
              "angularDrag": 0, "linearDrag": 0},
             {"type": "BoxCollider2D", "size": [1.4, 7.6], "offset": [0, 0.4]},
+            # Before the missile, which is gone at its first contact: a hit on the plane, or
+            # a score when two missiles meet.
+            {"type": "SoundCue", "clip": "hit", "on": "collision", "tag": "Player"},
+            {"type": "SoundCue", "clip": "coin", "on": "collision", "tag": "Missile", "volume": 0.6},
             {"type": v["classes"]["missile"], "rb": "./", "speed": speed, "rotateSpeed": rotate},
         ],
         "children": [

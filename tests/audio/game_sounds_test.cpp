@@ -101,5 +101,14 @@ TEST(SceneSoundCues, TheChasersShotsSoundAsTheyAreFiredAndAsTheyHit) {
   EXPECT_GE(audio.playCount("shoot"), audio.playCount("hit"));
 }
 
+TEST(SceneSoundCues, AMissileSoundsAHitOnThePlane) {
+  GameRun run("flight", allGames());
+  run.click("StartButton");
+  if (run.shown("GotItButton")) run.click("GotItButton");  // the first flight's tutorial
+  SilentAudio& audio = audioOfRun(run);
+  ASSERT_TRUE(run.runUntil([&] { return audio.playCount("hit") > 0; }, 30)) << "a plane flying straight is hit";
+  EXPECT_TRUE(run.errors().empty()) << run.errors().front();
+}
+
 }  // namespace
 }  // namespace engine::test
