@@ -87,6 +87,7 @@ def car():
     helmet = obj("Helmet", [-0.2, 0.78, 0], [
         {"type": "CircleCollider2D", "radius": 0.22},
         sprite("circle", [0.44, 0.44], "#1E88E5", 5),
+        {"type": "SoundCue", "clip": "lose", "on": "collision"},
         {"type": "GameOverRider", "GameOverUI": "Canvas/GameOver"},
     ], children=[obj("Visor", [0.09, 0.02, 0], [sprite("roundedRect", [0.2, 0.12], "#B3E5FC", 6, cornerRadius=0.05)])])
     return obj("Car", [0, CAR_Y, 0], [
