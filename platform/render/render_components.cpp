@@ -67,7 +67,8 @@ void registerRenderComponents(ComponentRegistry& r) {
       .field("content", &ScrollView::content)
       .field("dragThreshold", &ScrollView::dragThreshold)
       .field("wheelStep", &ScrollView::wheelStep, mustBePositive)
-      .field("deceleration", &ScrollView::deceleration, mustBePositive);
+      .field("deceleration", &ScrollView::deceleration, mustBePositive)
+      .field("rememberAs", &ScrollView::rememberAs);
 
   r.add<Slider>("Slider")
       .field("minValue", &Slider::minValue)

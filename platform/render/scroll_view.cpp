@@ -5,6 +5,7 @@
 
 #include "platform/core/world.h"
 #include "platform/render/ui_rect.h"
+#include "platform/render/ui_system.h"
 
 namespace engine {
 
@@ -34,6 +35,15 @@ void ScrollView::scrollTo(float offset) {
   if (!std::isfinite(offset)) return;
   offset_ = std::clamp(offset, 0.0f, maxOffset());
   place();
+  if (!rememberAs.empty())
+    if (auto* ui = world().system<UiSystem>()) ui->remember(rememberAs, offset_);
+}
+
+void ScrollView::onStart() {
+  // After every onCreate, so content laid out by code has its height.
+  if (rememberAs.empty()) return;
+  if (auto* ui = world().system<UiSystem>())
+    if (auto offset = ui->remembered(rememberAs)) scrollTo(*offset);
 }
 
 void ScrollView::place() {

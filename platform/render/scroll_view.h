@@ -4,10 +4,13 @@
 // lets go of any button it pressed there, so a drag never clicks; a flick keeps the
 // content gliding for a moment. The mouse wheel over the view scrolls it too. The view
 // clips its descendants: nothing inside it is drawn or tapped outside its own rect.
+// A view with a `rememberAs` name comes back where it was left when its scene loads
+// again in the same run (the hub after a game).
 // The UI system does the touching (see ui_system.h); this component keeps the offset.
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/refs.h"
@@ -21,6 +24,7 @@ class ScrollView : public Component {
   float dragThreshold = 12;  // pixels a press moves before it becomes a drag
   float wheelStep = 120;     // pixels per wheel notch
   float deceleration = 4;    // how fast a flick slows: its speed falls by e every 1/deceleration s
+  std::string rememberAs;    // keeps the offset under this name for the next load of the scene
 
   // Pixels scrolled from the top, 0 ... maxOffset().
   float offset() const { return offset_; }
@@ -38,6 +42,7 @@ class ScrollView : public Component {
   float glideSpeed() const { return velocity_; }
   void stop() { velocity_ = 0; }
 
+  void onStart() override;
   void onUpdate() override;
 
  private:

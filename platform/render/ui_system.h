@@ -19,6 +19,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/refs.h"
@@ -41,6 +44,12 @@ class UiSystem : public WorldSystem {
   static GameObject* hitTest(const World& world, Vec2 screenPoint);
   // Called as a button acts (see above), before its handlers run.
   void setButtonSound(std::function<void(const Button&)> play) { buttonSound_ = std::move(play); }
+  // Scroll offsets kept by name across scene loads (ScrollView::rememberAs).
+  void remember(const std::string& name, float offset) { remembered_[name] = offset; }
+  std::optional<float> remembered(const std::string& name) const {
+    auto it = remembered_.find(name);
+    return it == remembered_.end() ? std::nullopt : std::optional<float>(it->second);
+  }
 
  private:
   struct Press {
@@ -67,6 +76,7 @@ class UiSystem : public WorldSystem {
   std::vector<Press> presses_;
   std::vector<ScrollPress> scrolls_;
   std::function<void(const Button&)> buttonSound_;
+  std::map<std::string, float> remembered_;
 };
 
 // Installs the UI system into the world (once; later calls do nothing).

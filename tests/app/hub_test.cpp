@@ -286,6 +286,19 @@ TEST_F(RealHub, ADragScrollsTheGridAndOpensNothing) {
   for (auto& line : rt_->logLines()) EXPECT_EQ(line.find("open "), std::string::npos) << line;
 }
 
+TEST_F(RealHub, BackFromAGameReturnsToTheGridWhereItWasLeft) {
+  drag({360, 1000}, -600);
+  ASSERT_FLOAT_EQ(view_->offset(), 600);
+  rt_->tap(centre("flip"));
+  rt_->frames(3);
+  ASSERT_TRUE(opened("flip"));
+  EXPECT_FALSE(rt_->back()) << "back from a game stays in the collection";
+  rt_->frames(3);
+  ASSERT_EQ(rt_->world().build().name, "hub");
+  view_ = rt_->world().findPath("Canvas/Games")->getComponent<ScrollView>();
+  EXPECT_FLOAT_EQ(view_->offset(), 600);
+}
+
 TEST_F(RealHub, TheMouseWheelScrollsTheGrid) {
   InputEvent e{InputEvent::Kind::Wheel, {360, 700}, {}, 0};
   e.notches = -3;

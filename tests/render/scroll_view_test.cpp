@@ -183,5 +183,33 @@ TEST(ScrollView, ASliderInsideKeepsItsFingerAndAHeldButtonLetsGoOnADrag) {
   EXPECT_TRUE(s.clicked.empty());
 }
 
+TEST(ScrollView, AViewWithANameComesBackWhereItWasLeft) {
+  ListScene s;
+  s.view->rememberAs = "List";
+  s.drag(ListScene::kRow1, -300);
+  ASSERT_FLOAT_EQ(s.view->offset(), 300);
+  s.w.findObject("List")->setActive(false);  // the scene left, a new one made
+
+  GameObject* again = s.w.createObject("ListAgain");
+  addRect(again, {0, 200}, {720, 600});
+  auto* view = again->addComponent<ScrollView>();
+  GameObject* content = s.w.createObject("Content", again);
+  addRect(content, {0, 0}, {720, 2000});
+  view->content = ObjectRef(content);
+  view->rememberAs = "List";
+  frame(s.w);
+  EXPECT_FLOAT_EQ(view->offset(), 300);
+  EXPECT_FLOAT_EQ(content->getComponent<UIRect>()->screenRect().y, 200 - 300);
+
+  content->getComponent<UIRect>()->size.y = 700;  // a shorter list than before
+  GameObject* third = s.w.createObject("ListThird");
+  addRect(third, {0, 200}, {720, 600});
+  auto* shorter = third->addComponent<ScrollView>();
+  shorter->content = ObjectRef(content);
+  shorter->rememberAs = "List";
+  frame(s.w);
+  EXPECT_FLOAT_EQ(shorter->offset(), 100) << "no further than its content goes";
+}
+
 }  // namespace
 }  // namespace engine::test
