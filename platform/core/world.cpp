@@ -554,8 +554,11 @@ void World::runFrame(float dt, bool draw) {
   }
   if (accumulator_ < 0) accumulator_ = 0;
 
-  // 4. press on an object
-  if (input_.pointerDown()) {
+  // 4. press on an object, unless a panel or control in front of the world takes it
+  bool covered = false;
+  if (input_.pointerDown())
+    for (auto& s : systems_) covered = covered || s->covers(*this, input_.pointerPosition());
+  if (input_.pointerDown() && !covered) {
     if (Camera* cam = mainCamera()) {
       Vec2 wp = cam->screenToWorld(input_.pointerPosition()).xy();
       for (auto& s : systems_) {

@@ -8,7 +8,8 @@
 //   3. fixed steps: the accumulator gains dt × time scale; per whole 0.02 s: every
 //      active component's onFixedUpdate, then each system's physicsStep (simulation
 //      and contacts);
-//   4. a pointer that went down over a collider: that object's components get onPress;
+//   4. a pointer that went down over a collider: that object's components get onPress,
+//      unless a system covers the point (a UI panel or control in front of the world);
 //   5. onUpdate;
 //   6. timed routines whose wait has run out resume;
 //   7. onLateUpdate;

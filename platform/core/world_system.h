@@ -19,6 +19,9 @@ class WorldSystem {
   virtual void physicsStep(World&, float /*seconds*/) {}
   // Step 4: the object whose collider is under this world point, or null.
   virtual GameObject* pick(World&, Vec2 /*worldPoint*/) { return nullptr; }
+  // Step 4: whether something this system shows at this screen point (a panel, a
+  // control) stands in front of the world, so a press there reaches no object behind it.
+  virtual bool covers(const World&, Vec2 /*screenPoint*/) const { return false; }
   // Step 8 (skipped headless).
   virtual void draw(World&) {}
   // Around a scene load at the end of a frame.

@@ -6,7 +6,8 @@
 // A tap goes to the topmost UI object under the pointer that takes taps (a Button,
 // a Slider, or a UIImage with raycastTarget), and from there to the nearest Button or
 // Slider on it or its ancestors, so a label or icon inside a button presses the button
-// and a panel over a button shields it.
+// and a panel over a button shields it. What takes taps also covers the world: a press
+// on it reaches no object's onPress behind it (the game still sees the pointer).
 //
 // Inside a ScrollView a press that moves beyond the view's drag threshold becomes a drag
 // of the view: the button it pressed lets go without a click. A press on a view still
@@ -36,6 +37,7 @@ class UiSystem : public WorldSystem {
  public:
   void afterInput(World& world) override;
   void beforeSceneUnload(World&) override;
+  bool covers(const World& world, Vec2 screenPoint) const override { return hitTest(world, screenPoint) != nullptr; }
   int order() const override { return -100; }
 
   // Active UI objects (carrying a UIRect) in draw order: hierarchy order, later on top.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "platform/core/camera.h"
 #include "platform/render/text_label.h"
 #include "tests/render/ui_fixture.h"
 
@@ -117,6 +120,59 @@ TEST(ButtonTap, ALabelInsideTheButtonPressesTheButton) {
   tap(s.w, {200, 140});
   tap(s.w, {120, 120});
   EXPECT_EQ(s.probe->calls.size(), 2u);
+}
+
+// Presses on objects in the world, behind the UI: a stand-in for a collider under every
+// point, and a component that counts its presses.
+class EverywherePick : public WorldSystem {
+ public:
+  GameObject* target = nullptr;
+  GameObject* pick(World&, Vec2) override { return target; }
+};
+class PressCount : public Component {
+ public:
+  int presses = 0;
+  void onPress() override { ++presses; }
+};
+
+TEST(WorldPress, APanelOrControlInFrontOfTheWorldTakesThePressAndTheGameStillSeesIt) {
+  ButtonScene s;
+  s.w.createObject("Main Camera")->addComponent<Camera>();
+  GameObject* thing = s.w.createObject("Thing");
+  auto* count = thing->addComponent<PressCount>();
+  auto picker = std::make_unique<EverywherePick>();
+  picker->target = thing;
+  s.w.addSystem(std::move(picker));
+  GameObject* panel = s.w.createObject("Panel");
+  addRect(panel, {0, 600}, {720, 400});
+  auto* image = panel->addComponent<UIImage>();
+  GameObject* note = s.w.createObject("Note");  // text alone takes no taps
+  addRect(note, {0, 0}, {720, 90});
+  note->addComponent<TextLabel>()->setText("Score");
+
+  struct Case {
+    const char* what;
+    Vec2 at;
+    int presses;  // on the thing, after this tap
+  };
+  const Case cases[] = {
+      {"on the button", {150, 120}, 0},
+      {"on the panel", {360, 800}, 0},
+      {"on a label", {360, 40}, 1},
+      {"on bare world", {360, 400}, 2},
+  };
+  for (const Case& c : cases) {
+    tap(s.w, c.at);
+    EXPECT_EQ(count->presses, c.presses) << c.what;
+  }
+  image->raycastTarget = false;  // drawn only: the world behind it takes the press
+  tap(s.w, {360, 800});
+  EXPECT_EQ(count->presses, 3);
+  image->raycastTarget = true;
+  panel->setActive(false);  // a hidden panel covers nothing
+  tap(s.w, {360, 800});
+  EXPECT_EQ(count->presses, 4);
+  EXPECT_EQ(s.watcher->downs, 6) << "every tap is still a pointer press for the game";
 }
 
 TEST(ButtonTap, HandlerWhoseTargetIsGoneIsLoggedNotCalled) {
