@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
   app.add_flag("--dump-scene", opt.dumpScene,
                "At exit print an 'object' line per active object: PATH, TAB, world position X Y Z,\n"
                "and for a text label TAB and its text");
-  app.add_option("--screenshot", opt.screenshot, "Write a PNG of the screen to FILE (works headless)");
+  app.add_option("--screenshot", opt.screenshot,
+                 "Write a PNG of the screen to FILE at --at (headless too); a window keeps running after it");
   app.add_option("--at", opt.screenshotAt, "Seconds into the run for --screenshot (default 1)")->check(kSeconds);
   app.add_option("--screenshot-width", opt.screenshotWidth,
                  "Scale the --screenshot down to this many pixels across, keeping the screen's shape\n"
