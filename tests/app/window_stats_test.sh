@@ -12,11 +12,14 @@ cat > "$tmp/drive.sh" <<SH
 set -e
 "$bin" --build pins --stats --ads none --data-dir "$tmp/d" 2> "$tmp/err" &
 pid=\$!
-for i in \$(seq 50); do win=\$(xdotool search --name Minigames 2>/dev/null | head -1) && [ -n "\$win" ] && break; sleep 0.1; done
+for i in \$(seq 150); do win=\$(xdotool search --name Minigames 2>/dev/null | head -1) && [ -n "\$win" ] && break; sleep 0.1; done
 [ -n "\$win" ] || { echo "no window"; kill \$pid; exit 1; }
-sleep 1
-xdotool key --window "\$win" F3
-sleep 1
+# A loaded machine may take a while to reach its first frame: press F3 until it answers.
+for i in \$(seq 40); do
+  xdotool key --window "\$win" F3
+  sleep 0.25
+  grep -q '^stats: frames [0-9]*, mean .*; objects .*; presented ' "$tmp/err" && break
+done
 kill -TERM \$pid
 wait \$pid
 SH
