@@ -16,12 +16,14 @@ cat > "$tmp/drive.sh" <<SH
 set -e
 "$bin" --build pins --data-dir "$tmp/d2" --screenshot "$tmp/after.png" --at 3 &
 pid=\$!
-for i in \$(seq 50); do win=\$(xdotool search --name Minigames 2>/dev/null | head -1) && [ -n "\$win" ] && break; sleep 0.1; done
+for i in \$(seq 150); do win=\$(xdotool search --name Minigames 2>/dev/null | head -1) && [ -n "\$win" ] && break; sleep 0.1; done
 [ -n "\$win" ] || { echo "no window"; kill \$pid; exit 1; }
 sleep 1
 xdotool windowactivate --sync "\$win" 2>/dev/null || xdotool windowfocus "\$win"
 xdotool key --window "\$win" Escape
-sleep 3
+# The screenshot comes --at seconds of the run in; a loaded machine may start late.
+for i in \$(seq 200); do [ -f "$tmp/after.png" ] && break; sleep 0.1; done
+sleep 0.2
 kill -TERM \$pid
 wait \$pid
 SH

@@ -18,14 +18,16 @@ cat > "$tmp/drive.sh" <<SH
 set -e
 "$bin" --data-dir "$tmp/d2" --screenshot "$tmp/window.png" --at 4 &
 pid=\$!
-for i in \$(seq 50); do win=\$(xdotool search --name Minigames 2>/dev/null | head -1) && [ -n "\$win" ] && break; sleep 0.1; done
+for i in \$(seq 150); do win=\$(xdotool search --name Minigames 2>/dev/null | head -1) && [ -n "\$win" ] && break; sleep 0.1; done
 [ -n "\$win" ] || { echo "no window"; kill \$pid; exit 1; }
 sleep 1
 xdotool windowactivate --sync "\$win" 2>/dev/null || xdotool windowfocus "\$win"
 xdotool mousemove --window "\$win" 360 700
 sleep 0.3
 for n in 1 2 3; do xdotool click --window "\$win" 5; sleep 0.1; done
-sleep 4
+# The screenshot comes --at seconds of the run in; a loaded machine may start late.
+for i in \$(seq 200); do [ -f "$tmp/window.png" ] && break; sleep 0.1; done
+sleep 0.2
 kill -TERM \$pid 2>/dev/null || true
 wait \$pid || true
 SH
