@@ -149,6 +149,7 @@ class GameObject {
   std::uint64_t ownStamp_;   // code moved this object
   std::uint64_t poseStamp_;  // this object's pose changed in any way (its children moved)
   GameObject* parent_ = nullptr;
+  std::size_t rootSlot_ = 0;  // where the world lists it while it is a root
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

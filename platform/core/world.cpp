@@ -40,7 +40,8 @@ World::World() : fallbackAds_(std::make_unique<NoAds>()), ads_(fallbackAds_.get(
 
 World::~World() {
   inFrame_ = true;  // destruction below must not recurse into end-of-frame work
-  for (GameObject* r : std::vector<GameObject*>(roots_)) detachAndRetire(r);
+  for (GameObject* r : std::vector<GameObject*>(roots_))
+    if (r) detachAndRetire(r);
   retired_.clear();
   for (auto& r : routines_)
     if (r.handle) r.handle.destroy();
@@ -61,7 +62,7 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
   slot.object = std::make_unique<GameObject>(*this, ObjectHandle{index, slot.generation}, std::move(name));
   GameObject* o = slot.object.get();
   ++liveObjects_;
-  roots_.push_back(o);
+  setRoot(o, true);
   if (parent) o->setParent(parent, false);
   return o;
 }
@@ -72,16 +73,33 @@ GameObject* World::resolve(ObjectHandle h) const {
   return (s.generation == h.generation && s.object) ? s.object.get() : nullptr;
 }
 
+namespace {
+// Scene order, parents before children, like a designer reads the hierarchy; an inactive
+// object hides its children.
+GameObject* findActiveNamed(GameObject* o, std::string_view name) {
+  if (!o->activeSelf()) return nullptr;
+  if (o->name() == name) return o;
+  for (GameObject* c : o->children())
+    if (GameObject* found = findActiveNamed(c, name)) return found;
+  return nullptr;
+}
+
+void collectActiveTagged(GameObject* o, std::string_view tag, std::vector<GameObject*>& out) {
+  if (!o->activeSelf()) return;
+  if (o->tag() == tag) out.push_back(o);
+  for (GameObject* c : o->children()) collectActiveTagged(c, tag, out);
+}
+
+void collectAll(GameObject* o, std::vector<GameObject*>& out) {
+  out.push_back(o);
+  for (GameObject* c : o->children()) collectAll(c, out);
+}
+}  // namespace
+
 GameObject* World::findObject(std::string_view name) const {
-  // Scene order, parents before children, like a designer reads the hierarchy.
-  std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    if (!o->activeSelf()) continue;
-    if (o->name() == name) return o;
-    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
-  }
+  for (GameObject* r : roots_)
+    if (r)
+      if (GameObject* found = findActiveNamed(r, name)) return found;
   return nullptr;
 }
 
@@ -89,7 +107,7 @@ GameObject* World::findPath(std::string_view path) const {
   auto slash = path.find('/');
   std::string_view first = path.substr(0, slash);
   for (GameObject* r : roots_) {
-    if (r->name() != first) continue;
+    if (!r || r->name() != first) continue;
     if (slash == std::string_view::npos) return r;
     if (GameObject* found = r->find(path.substr(slash + 1))) return found;
   }
@@ -98,30 +116,50 @@ GameObject* World::findPath(std::string_view path) const {
 
 std::vector<GameObject*> World::findObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  for (GameObject* o : allObjects())
-    if (o->tag() == tag && o->activeInHierarchy()) out.push_back(o);
+  for (GameObject* r : roots_)
+    if (r) collectActiveTagged(r, tag, out);
   return out;
 }
 
 std::vector<GameObject*> World::allObjects() const {
   std::vector<GameObject*> out;
   out.reserve(liveObjects_);
-  std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    out.push_back(o);
-    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
-  }
+  for (GameObject* r : roots_)
+    if (r) collectAll(r, out);
   return out;
+}
+
+const std::vector<GameObject*>& World::roots() const {
+  if (rootGaps_ > 0) compactRoots();
+  return roots_;
 }
 
 void World::setRoot(GameObject* o, bool isRoot) {
   if (isRoot) {
+    o->rootSlot_ = roots_.size();
     roots_.push_back(o);
-  } else {
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+    return;
   }
+  // A root leaving leaves a gap, closed later in one pass: taking it out at once would
+  // move every root after it.
+  roots_[o->rootSlot_] = nullptr;
+  ++rootGaps_;
+  while (!roots_.empty() && !roots_.back()) {
+    roots_.pop_back();
+    --rootGaps_;
+  }
+  if (rootGaps_ >= 64 && rootGaps_ * 2 >= roots_.size()) compactRoots();
+}
+
+void World::compactRoots() const {
+  std::size_t w = 0;
+  for (GameObject* r : roots_) {
+    if (!r) continue;
+    r->rootSlot_ = w;
+    roots_[w++] = r;
+  }
+  roots_.resize(w);
+  rootGaps_ = 0;
 }
 
 GameObject* World::spawn(const ObjectTemplate& t, Vec3 position, Quat rotation, GameObject* parent) {
@@ -498,7 +536,7 @@ bool World::performSceneLoad(bool dropKept) {
   bool wasInFrame = inFrame_;
   inFrame_ = true;
   for (GameObject* r : std::vector<GameObject*>(roots_))
-    if (!r->kept_ || dropKept) detachAndRetire(r);
+    if (r && (!r->kept_ || dropKept)) detachAndRetire(r);
   purgeRetired();
   compact();
   activeIndex_ = index;

@@ -75,7 +75,7 @@ class World {
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     return out;
   }
-  const std::vector<GameObject*>& roots() const { return roots_; }
+  const std::vector<GameObject*>& roots() const;
   // Every live object, parents before children, in scene order.
   std::vector<GameObject*> allObjects() const;
   std::size_t objectCount() const { return liveObjects_; }
@@ -231,6 +231,7 @@ class World {
   void purgeRetired();
   bool performSceneLoad(bool dropKept = false);
   void setRoot(GameObject* o, bool isRoot);
+  void compactRoots() const;
   void compact();
   // Calls one hook on the live components that have it. Components that came to life
   // after this frame's start step wait for the next one: no step reaches a component
@@ -247,7 +248,9 @@ class World {
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
-  std::vector<GameObject*> roots_;
+  // Roots in scene order; null where one left, until the gaps are closed.
+  mutable std::vector<GameObject*> roots_;
+  mutable std::size_t rootGaps_ = 0;
   std::vector<Component*> components_;  // every live component in creation order
   std::size_t nullComponents_ = 0;
   HookList hooks_[3];  // fixed update, update, late update

@@ -97,6 +97,40 @@ TEST(Objects, LookUpFindsOnlyActiveObjects) {
   EXPECT_EQ(w.findObject("GameManager"), b);
 }
 
+// Roots leave in any order, some by destruction and some by becoming a child; the rest
+// stay in scene order, and look-ups see exactly those left, whatever was taken out.
+TEST(Objects, RootsKeepSceneOrderWhileManyLeave) {
+  World w;
+  std::vector<GameObject*> made;
+  for (int i = 0; i < 300; ++i) made.push_back(w.createObject("R" + std::to_string(i)));
+  GameObject* holder = made[150];
+  std::vector<GameObject*> expected;
+  for (int i = 0; i < 300; ++i) {
+    if (i % 3 == 0 && i != 150) {
+      w.destroyNow(made[i]);
+    } else if (i % 7 == 0 && i != 150) {
+      made[i]->setParent(holder);
+    } else {
+      expected.push_back(made[i]);
+    }
+  }
+  EXPECT_EQ(w.roots(), expected);
+  EXPECT_EQ(w.findObject("R3"), nullptr);
+  EXPECT_EQ(w.findObject("R7"), made[7]);  // a child now, still found
+  EXPECT_EQ(w.findPath("R150/R7"), made[7]);
+  EXPECT_EQ(w.findPath("R7"), nullptr);
+  made[7]->setParent(nullptr);  // a root again: last in scene order
+  expected.push_back(made[7]);
+  EXPECT_EQ(w.roots(), expected);
+  std::size_t tagged = 0;
+  for (GameObject* o : expected) {
+    o->setTag("Kept");
+    ++tagged;
+  }
+  EXPECT_EQ(w.findObjectsWithTag("Kept").size(), tagged);
+  EXPECT_EQ(w.allObjects().size(), w.objectCount());
+}
+
 TEST(Objects, FindComponentSkipsDisabledAndInactive) {
   World w;
   auto* p1 = w.createObject("One")->addComponent<Probe>();
