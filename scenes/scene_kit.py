@@ -1,5 +1,6 @@
 """Small builders shared by the scene generators: a sprite, an object, a UI rect, a
-stretched rect and a text label, written as the scene files spell them.
+stretched rect, a text label and a card line copying another label, written as the
+scene files spell them.
 
 A generator beside its scene imports it with:
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -34,3 +35,10 @@ def stretch():
 
 def label(text, size, color):
     return {"type": "TextLabel", "text": text, "fontSize": size, "color": color}
+
+
+def copied_line(name, source, prefix, y, size, font, color):
+    """A line across a card, `y` pixels below its top, showing the text of the label at
+    `source` after `prefix`: the score the HUD shows, on the game-over card."""
+    return obj(name, components=[rect([0.5, 0], [0.5, 0], [0, y], size), label("", font, color),
+                                 {"type": "CopiedLabel", "source": source, "prefix": prefix}])

@@ -13,7 +13,7 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import sprite, obj, rect, stretch, label  # noqa: E402
+from scene_kit import sprite, obj, rect, stretch, label, copied_line  # noqa: E402
 
 CRATES = [  # x of the crate, seconds between its bottles, bottle glass colour
     (-2.3, 2.9, "#3FA34D"),
@@ -127,13 +127,14 @@ def scene():
     ])
     game_over = obj("GameOver", active=False, components=[stretch(), {"type": "UIImage", "color": "#0B1020B0"}],
                     children=[obj("Card", components=[
-                        rect([0.5, 0], [0.5, 0], [0, 380], [600, 330]),
+                        rect([0.5, 0], [0.5, 0], [0, 380], [600, 400]),
                         {"type": "UIImage", "color": "#2E4A66", "shape": "roundedRect", "cornerRadius": 36}],
                         children=[
                             obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 24], [560, 90]),
                                                      label("GAME OVER", 76, "#FF6B6B")]),
                             obj("Note", components=[rect([0.5, 0], [0.5, 0], [0, 120], [560, 50]),
                                                     label("Four bottles hit the floor.", 32, "#DCE6F0")]),
+                            copied_line("Score", "Canvas/HUD/Score", "Score ", 178, [560, 64], 50, "#F4D35E"),
                             button("RestartButton", [0.5, 1], [0.5, 1], [0, -26], [420, 104], "#5FD068",
                                    "RESTART", "#1B1B2F", "Restart"),
                         ])])

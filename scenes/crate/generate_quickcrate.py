@@ -23,7 +23,7 @@ BOX_SPEED = 7
 CRATE_SPEEDS = [-2.2, -1.4, -0.6, 0.6, 1.4, 2.2]
 FRUIT_SPEEDS = [-1.8, 0.0, 1.8]
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import label, obj, rect, sprite, stretch  # noqa: E402
+from scene_kit import copied_line, label, obj, rect, sprite, stretch  # noqa: E402
 
 
 def button(name, position, size, color, text, handler, anchor=(0.5, 0), pivot=(0.5, 0)):
@@ -138,13 +138,14 @@ def scene():
     ])
     game_over = obj("GameOver", active=False, components=[stretch(), {"type": "UIImage", "color": "#0B0D10B0"}],
                     children=[obj("Card", components=[
-                        rect([0.5, 0], [0.5, 0], [0, 420], [600, 330]),
+                        rect([0.5, 0], [0.5, 0], [0, 420], [600, 400]),
                         {"type": "UIImage", "color": "#343A40", "shape": "roundedRect", "cornerRadius": 36}],
                         children=[
                             obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 24], [560, 90]),
                                                      label("GAME OVER", 76, "#D62828")]),
                             obj("Note", components=[rect([0.5, 0], [0.5, 0], [0, 120], [560, 50]),
                                                     label("A crate landed on you.", 32, "#DEE2E6")]),
+                            copied_line("Score", "Canvas/HUD/Score", "Score ", 178, [560, 64], 50, "#FFB703"),
                             button("RestartButton", [0, -26], [420, 104], "#4CC9F0", "RESTART", "Restart",
                                    anchor=(0.5, 1), pivot=(0.5, 1)),
                         ])])

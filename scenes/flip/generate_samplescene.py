@@ -16,7 +16,7 @@ import math
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import sprite, obj, rect, stretch, label  # noqa: E402
+from scene_kit import sprite, obj, rect, stretch, label, copied_line  # noqa: E402
 
 LANE_X = 1.65
 WALL_X = 2.1         # inner face of each wall
@@ -135,13 +135,14 @@ def scene():
     ])
     game_over = obj("GameOver", active=False, components=[stretch(), {"type": "UIImage", "color": "#0B1020B0"}],
                     children=[obj("Card", components=[
-                        rect([0.5, 0], [0.5, 0], [0, 380], [600, 330]),
+                        rect([0.5, 0], [0.5, 0], [0, 380], [600, 400]),
                         {"type": "UIImage", "color": "#2E2E4D", "shape": "roundedRect", "cornerRadius": 36}],
                         children=[
                             obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 24], [560, 90]),
                                                      label("GAME OVER", 76, "#E94560")]),
                             obj("Note", components=[rect([0.5, 0], [0.5, 0], [0, 120], [560, 50]),
                                                     label("You ran into an obstacle.", 32, "#C9D1E8")]),
+                            copied_line("Score", "Canvas/HUD/Score", "Score ", 178, [560, 64], 50, "#FFD166"),
                             button("RestartButton", [0.5, 1], [0.5, 1], [0, -26], [420, 104], "#00D1B2",
                                    "RESTART", "GameManager", "GameManager1", "Restart"),
                         ])])

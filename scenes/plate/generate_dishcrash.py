@@ -15,7 +15,7 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import sprite, obj, rect, stretch, label  # noqa: E402
+from scene_kit import sprite, obj, rect, stretch, label, copied_line  # noqa: E402
 
 RACK_X = 3.1
 RACK_Y = 2.6
@@ -114,13 +114,14 @@ def scene():
     ])
     game_over = obj("GameOver", active=False, components=[stretch(), {"type": "UIImage", "color": "#0B1020A0"}],
                     children=[obj("Card", components=[
-                        rect([0.5, 0], [0.5, 0], [0, 300], [600, 330]),
+                        rect([0.5, 0], [0.5, 0], [0, 300], [600, 400]),
                         {"type": "UIImage", "color": "#1F4E50", "shape": "roundedRect", "cornerRadius": 36}],
                         children=[
                             obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 24], [560, 90]),
                                                      label("GAME OVER", 76, "#FF8C69")]),
                             obj("Note", components=[rect([0.5, 0], [0.5, 0], [0, 120], [560, 50]),
                                                     label("A plate hit the floor.", 32, "#D7EDEC")]),
+                            copied_line("Score", "Canvas/HUD/Score", "Score ", 178, [560, 64], 50, "#FFD166"),
                             button("RestartButton", [0.5, 1], [0.5, 1], [0, -26], [420, 104], "#FFD166",
                                    "RESTART", "Restart"),
                         ])])

@@ -159,8 +159,8 @@ def templates():
     }
 
 
-def panel_card(name, title, title_color, note, buttons, y, active=False, shade=True):
-    card = obj("Card", components=[rect([0.5, 0], [0.5, 0], [0, y], [600, 330]),
+def panel_card(name, title, title_color, note, buttons, y, active=False, shade=True, height=330):
+    card = obj("Card", components=[rect([0.5, 0], [0.5, 0], [0, y], [600, height]),
                                    {"type": "UIImage", "color": "#2E2E4D", "shape": "roundedRect", "cornerRadius": 36}],
                children=[obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 24], [560, 90]),
                                                   label(title, 70, title_color)]),

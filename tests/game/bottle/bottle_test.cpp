@@ -16,6 +16,7 @@
 #include "platform/core/camera.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/button.h"
+#include "tests/support/game_over_card.h"
 #include "tests/support/game_run.h"
 
 namespace {
@@ -26,6 +27,8 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::test::countOf;
 using engine::test::GameRun;
+using engine::test::linesApartOnCard;
+using engine::test::playUntilShown;
 
 constexpr float kStep = 0.02f;     // one physics step, seconds
 constexpr float kGravity = 9.81f;  // world units per second squared
@@ -187,6 +190,20 @@ TEST_F(BottleGame, ThreeSmashedBottlesShow30AndCostNoLife) {
   EXPECT_EQ(lostCount(), 0);
   EXPECT_EQ(lives(), (std::vector<bool>{true, true, true}));
   EXPECT_TRUE(run.errors().empty()) << run.errors().front();
+}
+
+TEST_F(BottleGame, GameOverCardShowsTheScoreTheHudShowed) {
+  start();
+  for (int n = 0; n < 2; ++n) {
+    GameObject* bottle = nextBottle();
+    ASSERT_NE(bottle, nullptr);
+    tapBottle(bottle);
+  }
+  std::string hud;
+  ASSERT_TRUE(playUntilShown(run, "Canvas/GameOver", "Canvas/HUD/Score", hud, 20));
+  EXPECT_EQ(hud, "20");
+  EXPECT_EQ(run.label("Canvas/GameOver/Card/Score"), "Score 20");
+  EXPECT_TRUE(linesApartOnCard(run, "Canvas/GameOver/Card"));
 }
 
 TEST_F(BottleGame, SmashedBottleBurstsIntoPiecesThatClearAway) {

@@ -15,6 +15,7 @@
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/button.h"
 #include "platform/render/text_label.h"
+#include "tests/support/game_over_card.h"
 #include "tests/support/game_run.h"
 
 namespace {
@@ -24,6 +25,8 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::test::countOf;
 using engine::test::GameRun;
+using engine::test::linesApartOnCard;
+using engine::test::playUntilShown;
 
 class ChaserGame : public ::testing::Test {
  protected:
@@ -188,6 +191,16 @@ TEST_F(ChaserGame, ThreeHitsHideTheLivesAndTheFourthEndsTheGameWithItsAdOnce) {
   EXPECT_EQ(countOf(run.adCalls(), "show Level Complete"), 1);
   run.seconds(2);
   EXPECT_EQ(countOf(run.adCalls(), "show Level Complete"), 1);
+}
+
+TEST_F(ChaserGame, GameOverCardShowsTheScoreTheHudShowed) {
+  start();
+  // Standing still, the chaser's own four shots end it.
+  std::string hud;
+  ASSERT_TRUE(playUntilShown(run, "Canvas/GameOver", "Canvas/HUD/Score", hud, 15));
+  EXPECT_GT(std::stoi(hud), 10);
+  EXPECT_EQ(run.label("Canvas/GameOver/Card/Score"), "Score " + hud);
+  EXPECT_TRUE(linesApartOnCard(run, "Canvas/GameOver/Card"));
 }
 
 TEST_F(ChaserGame, RestartAsksForTheDefaultAdOnTheFirstPressOnly) {

@@ -15,6 +15,7 @@
 #include "game/shared/shared_components.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "tests/support/game_over_card.h"
 #include "tests/support/game_run.h"
 
 namespace {
@@ -23,6 +24,8 @@ using engine::GameObject;
 using engine::Vec3;
 using engine::test::countOf;
 using engine::test::GameRun;
+using engine::test::linesApartOnCard;
+using engine::test::playUntilShown;
 
 constexpr float kPixelsPerUnit = 100;  // 1280 pixels over a view 12.8 units tall
 
@@ -191,6 +194,21 @@ TEST_F(CrateGame, ACrateOnTheBoxEndsTheGameWithItsAd) {
   EXPECT_EQ(countOf(run.adCalls(), "show Default"), 1);
   EXPECT_EQ(timeScale(), 0);
   EXPECT_EQ(effectCopies(), 1) << "the effect stays where the crate hit";
+}
+
+TEST_F(CrateGame, GameOverCardShowsTheScoreTheHudShowed) {
+  start();
+  stopDrops();
+  run.seconds(2);
+  Vec3 b = box()->position();
+  drop(firstOf("Enemies"), {b.x, b.y + 1.5f, 0});
+  std::string hud;
+  ASSERT_TRUE(playUntilShown(run, "Canvas/GameOver", "Canvas/HUD/Score", hud, 2));
+  EXPECT_GT(std::stoi(hud), 10);
+  EXPECT_EQ(run.label("Canvas/GameOver/Card/Score"), "Score " + hud);
+  run.seconds(1);
+  EXPECT_EQ(run.label("Canvas/GameOver/Card/Score"), "Score " + hud) << "the clock stands still under the card";
+  EXPECT_TRUE(linesApartOnCard(run, "Canvas/GameOver/Card"));
 }
 
 TEST_F(CrateGame, FruitOnTheBoxIsCollectedAndTheGameGoesOn) {

@@ -17,6 +17,7 @@
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/button.h"
 #include "platform/render/sprite_renderer.h"
+#include "tests/support/game_over_card.h"
 #include "tests/support/game_run.h"
 
 namespace {
@@ -25,6 +26,8 @@ using engine::GameObject;
 using engine::Vec3;
 using engine::test::countOf;
 using engine::test::GameRun;
+using engine::test::linesApartOnCard;
+using engine::test::playUntilShown;
 
 constexpr float kFlip = 3.3f;  // world units between the two places
 
@@ -177,6 +180,15 @@ TEST_F(FlipGame, FirstContactEndsTheGameAtOnce) {
   EXPECT_EQ(score(), final) << "nothing spawns once it is over";
   EXPECT_EQ(countOf(run.logLines(), "+++++"), 1);
   EXPECT_TRUE(run.errors().empty()) << run.errors().front();
+}
+
+TEST_F(FlipGame, GameOverCardShowsTheScoreTheHudShowed) {
+  start();
+  std::string hud;
+  ASSERT_TRUE(playUntilShown(run, "Canvas/GameOver", "Canvas/HUD/Score", hud, 10));
+  EXPECT_GT(std::stoi(hud), 10) << "obstacles came before the one that ended it";
+  EXPECT_EQ(run.label("Canvas/GameOver/Card/Score"), "Score " + hud);
+  EXPECT_TRUE(linesApartOnCard(run, "Canvas/GameOver/Card"));
 }
 
 TEST_F(FlipGame, TwoObstaclesTouchedInOneStepEndTheGameOnce) {

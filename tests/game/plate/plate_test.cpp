@@ -18,6 +18,7 @@
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/button.h"
+#include "tests/support/game_over_card.h"
 #include "tests/support/game_run.h"
 
 namespace {
@@ -28,6 +29,8 @@ using engine::Vec3;
 using engine::test::countOf;
 using engine::test::countStartingWith;
 using engine::test::GameRun;
+using engine::test::linesApartOnCard;
+using engine::test::playUntilShown;
 
 constexpr float kStep = 0.02f;  // one physics step, seconds
 
@@ -191,6 +194,19 @@ TEST_F(PlateGame, TwoSmashedPlatesShow20) {
   }
   EXPECT_FALSE(run.shown("Canvas/GameOver"));
   EXPECT_TRUE(run.errors().empty()) << run.errors().front();
+}
+
+TEST_F(PlateGame, GameOverCardShowsTheScoreTheHudShowed) {
+  start();
+  GameObject* plate = nextPlate();
+  ASSERT_NE(plate, nullptr);
+  run.seconds(0.3f);
+  tapPlate(plate);
+  std::string hud;
+  ASSERT_TRUE(playUntilShown(run, "Canvas/GameOver", "Canvas/HUD/Score", hud, 8));
+  EXPECT_EQ(hud, "10");
+  EXPECT_EQ(run.label("Canvas/GameOver/Card/Score"), "Score 10");
+  EXPECT_TRUE(linesApartOnCard(run, "Canvas/GameOver/Card"));
 }
 
 TEST_F(PlateGame, FirstPlateOnTheFloorLogsExecutedAndEndsTheGameWithoutAnAd) {
