@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/game/dodger/dodger_run.h"
+#include "tests/support/game_over_card.h"
 
 namespace dodger_test {
 namespace {
@@ -174,6 +175,7 @@ TEST_F(Dodger, FourthBumpEndsTheRunWithTheLastScoreShownAndTheDefaultAd) {
   EXPECT_EQ(d.timeScale(), 0);
   // The score the heads-up display showed last, before the contact's step moved the ball.
   EXPECT_EQ(d.text("Canvas/GameOver/Card/Score"), lastShownScore);
+  EXPECT_TRUE(engine::test::linesApartOnCard(d.run, "Canvas/GameOver/Card"));
   EXPECT_NEAR(std::stof(lastShownScore), std::ceil(d.player()->position().y * 10), 2);
   EXPECT_EQ(d.showCount("Default"), 1);
   EXPECT_EQ(d.showCount("Level Complete"), 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/game/flight/flight_run.h"
+#include "tests/support/game_over_card.h"
 
 namespace {
 
@@ -223,6 +224,7 @@ TYPED_TEST(FlightShell, GameOverFreezesShowsTheScoresAndAsksItsAdOnceOverManyFra
   EXPECT_FALSE(this->run.shown(this->kHud));
   EXPECT_EQ(this->run.label(this->kFinalScoreLabel), "70") << "two ticks and one contact";
   EXPECT_EQ(this->run.label(this->kHighScoreLabel), "4321");
+  EXPECT_TRUE(engine::test::linesApartOnCard(this->run, "Canvas/GameOver/Card"));
   EXPECT_EQ(this->manager().x, 1);
 
   // Held every frame: labels rewritten, time kept at 0, the ad never asked again.
