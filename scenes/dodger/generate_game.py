@@ -189,8 +189,8 @@ def canvas():
     ])
     game_over = obj("GameOver", active=False, components=[stretch(), shade], children=[
         card([line("Title", 24, "GAME OVER", 80, BAR_COLOR),
-              line("ScoreLabel", 130, "height", 34, "#D8DEE9"),
-              obj("Score", components=[rect([0.5, 0], [0.5, 0], [0, 170], [580, 110]),
+              line("ScoreLabel", 124, "height", 34, "#D8DEE9"),
+              obj("Score", components=[rect([0.5, 0], [0.5, 0], [0, 178], [580, 110]),
                                        label("0", 96, "#FFFFFF")]),
               button("RestartButton", [0, 300], [420, 110], ACCENT, "RESTART", "Restart", 52)], 440),
     ])

@@ -154,8 +154,8 @@ def hold_button(component, press, release):
             "pressedColor": [0.7, 0.85, 1.0, 1]}
 
 
-def line(name, y, t, size, color, height=None):
-    return ui(name, [0.5, 0], [0.5, 0], [0, y], [640, height or int(size * 1.4)], text(t, size, color))
+def line(name, y, t, size, color, height=None, width=640):
+    return ui(name, [0.5, 0], [0.5, 0], [0, y], [width, height or int(size * 1.4)], text(t, size, color))
 
 
 def big_button(name, pos, size, color, label, label_color, binding, anchor=(0.5, 0), pivot=(0.5, 0)):
@@ -317,10 +317,11 @@ def canvas(v):
 
     over = stretch("GameOver", image(u["panel"]), children=[
         ui("Card", [0.5, 0], [0.5, 0], [0, 30], [620, 560], image(u["card"], "roundedRect", 40), children=[
-            line("Title", 24, "GAME OVER", 76, u["danger"]),
-            line("ScoreCaption", 136, "SCORE", 32, u["soft"]),
+            # Lines as wide as the score's, inside the card, one under the other.
+            line("Title", 24, "GAME OVER", 76, u["danger"], width=600),
+            line("ScoreCaption", 132, "SCORE", 32, u["soft"], width=600),
             ui("Score", [0.5, 0], [0.5, 0], [0, 176], [600, 96], text("0", 76, u["text"])),
-            line("BestCaption", 280, "HIGH SCORE", 32, u["soft"]),
+            line("BestCaption", 276, "HIGH SCORE", 32, u["soft"], width=600),
             ui("HighScore", [0.5, 0], [0.5, 0], [0, 320], [600, 66], text("0", 54, u["accent"])),
             big_button("RestartButton", [0, -30], [420, 120], u["go"], "RESTART", "#10243E",
                        button(gm, cls["manager"], "Restart1"), anchor=(0.5, 1), pivot=(0.5, 1)),
