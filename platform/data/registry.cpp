@@ -184,7 +184,8 @@ bool HandlerBinding::invoke() const {
   if (!o || !call) return false;
   // Looked up at call time, so a handler never runs on a component that is gone.
   for (auto& c : o->components())
-    if (c && std::type_index(typeid(*c)) == componentType) {
+    if (Component* component = c.get();
+        component && std::type_index(typeid(*component)) == componentType) {
       call(*c, argument);
       return true;
     }
@@ -195,7 +196,8 @@ Component* ComponentRegistry::componentOf(const GameObject& o, std::string_view 
   const ComponentClass* cls = find(className);
   if (!cls) return nullptr;
   for (auto& c : o.components())
-    if (std::type_index(typeid(*c)) == cls->type) return c.get();
+    if (Component* component = c.get(); std::type_index(typeid(*component)) == cls->type)
+      return component;
   return nullptr;
 }
 
