@@ -8,11 +8,14 @@ namespace engine {
 
 namespace {
 std::uint64_t gLastStamp = 0;
+std::uint64_t gLastChange = 0;  // the newest stamp that some transformStamp reads
 }
+
+std::uint64_t GameObject::lastStampChange() { return gLastChange; }
 
 GameObject::GameObject(World& world, ObjectHandle handle, std::string name)
     : world_(&world), handle_(handle), name_(std::move(name)) {
-  ownStamp_ = poseStamp_ = ++gLastStamp;
+  ownStamp_ = poseStamp_ = gLastChange = ++gLastStamp;
 }
 
 GameObject::~GameObject() = default;
@@ -58,7 +61,7 @@ void GameObject::propagateActive(bool wasActive) {
   --world_->busy_;
 }
 
-void GameObject::bumpStamp() { ownStamp_ = poseStamp_ = ++gLastStamp; }
+void GameObject::bumpStamp() { ownStamp_ = poseStamp_ = gLastChange = ++gLastStamp; }
 
 std::uint64_t GameObject::transformStamp() const {
   std::uint64_t s = ownStamp_;
@@ -115,6 +118,7 @@ void GameObject::setPoseFromPhysics(Vec3 worldPosition, Quat worldRotation) {
   localRotation_ = (parent_ ? parent_->rotation().inverse() * worldRotation : worldRotation).normalized();
   // Children follow their parent: they must be re-synced, this object need not be.
   poseStamp_ = ++gLastStamp;
+  if (!children_.empty()) gLastChange = poseStamp_;
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorldPose) {

@@ -79,6 +79,9 @@ class GameObject {
   // physics uses it to tell whether a body must follow its transform before the next
   // step. Read up the parent chain, so moving an object never walks its subtree.
   std::uint64_t transformStamp() const;
+  // The newest change to any object's transformStamp, so physics can tell in one
+  // comparison that no transform in the scene moved since it last looked.
+  static std::uint64_t lastStampChange();
   // Writes a pose that physics computed, without bumping the stamp.
   void setPoseFromPhysics(Vec3 worldPosition, Quat worldRotation);
 

@@ -36,17 +36,27 @@ Collider3DState* Physics3D::Impl::colliderAt(const btCollisionObject* o, int chi
 }
 
 void Physics3D::Impl::findContacts() {
+  using physics3d_detail::PairIndex;
   contactEvents.clear();
   touchingNow.clear();
+  nowIndex.clear();
+  begun.clear();
+  if (touchingIndexStale) {
+    touchingIndexStale = false;
+    touchingIndex.clear();
+    for (std::size_t i = 0; i < touching.size(); ++i)
+      touchingIndex.insert(touching[i].key, static_cast<std::uint32_t>(i));
+  }
   auto note = [this](Collider3DState* a, Collider3DState* b, const btManifoldPoint& pt) {
     if (!a || !b || a == b) return;
     // Two triggers of one body are parts of it, not contacts (its solid parts are one shape).
     if (a->triggerBody && a->triggerBody == b->triggerBody && a->trigger && b->trigger) return;
     std::uint64_t key = keyOf(a->id, b->id);
+    auto place = static_cast<std::uint32_t>(touchingNow.size());
+    if (!nowIndex.insert(key, place)) return;  // a pair met in several places keeps the first
     bool trigger = a->collider->isTrigger() || b->collider->isTrigger();
-    Vec3 point = fromBt(pt.getPositionWorldOnB());
-    if (!touchingNow.emplace(key, Touch{trigger, point}).second || touching.count(key)) return;
-    contactEvents.push_back({key, trigger, point, false});
+    touchingNow.push_back({key, trigger, fromBt(pt.getPositionWorldOnB())});
+    if (touchingIndex.find(key) == PairIndex::kAbsent) begun.push_back(place);
   };
   auto isCompound = [](const btCollisionObject* o) {
     return o->getCollisionShape()->getShapeType() == COMPOUND_SHAPE_PROXYTYPE;
@@ -74,14 +84,19 @@ void Physics3D::Impl::findContacts() {
       note(colliderAt(o0, pt.m_index0), colliderAt(o1, pt.m_index1), pt);
     }
   }
-  // Pairs that touched before and no longer do end, in a fixed order. A collider taken
-  // out of the simulation took its pairs along without an end (as in 2D).
-  std::vector<ContactEvent> ends;
-  for (auto& [key, t] : touching)
-    if (!touchingNow.count(key)) ends.push_back({key, t.trigger, t.point, true});
-  std::sort(ends.begin(), ends.end(), [](const ContactEvent& x, const ContactEvent& y) { return x.key < y.key; });
-  contactEvents.insert(contactEvents.begin(), ends.begin(), ends.end());
+  // Pairs that touched before and no longer do end, in key order; then the pairs that
+  // began, in the order the step met them. A collider taken out of the simulation took
+  // its pairs along without an end (as in 2D).
+  for (const Touch& t : touching)
+    if (nowIndex.find(t.key) == PairIndex::kAbsent) contactEvents.push_back({t.key, t.trigger, t.point, true});
+  std::sort(contactEvents.begin(), contactEvents.end(),
+            [](const ContactEvent& x, const ContactEvent& y) { return x.key < y.key; });
+  for (std::uint32_t place : begun) {
+    const Touch& t = touchingNow[place];
+    contactEvents.push_back({t.key, t.trigger, t.point, false});
+  }
   touching.swap(touchingNow);
+  std::swap(touchingIndex, nowIndex);
 }
 
 void Physics3D::Impl::deliver() {

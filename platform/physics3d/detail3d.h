@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/physics3d/pair_index.h"
 #include "platform/physics3d/physics3d.h"
 
 namespace engine::physics3d_detail {
@@ -55,6 +56,7 @@ struct Host3D {
   btTransform synced = btTransform::getIdentity();
   bool inWorld = false;
   bool hasMove = false, restoreVelocity = false;
+  bool keptPushes = false;  // its body has pushes from before it joined, to apply
   btVector3 moveTarget{0, 0, 0};
   btVector3 savedVelocity{0, 0, 0};
 };
@@ -85,13 +87,19 @@ struct Physics3D::Impl {
   std::unordered_map<std::uint32_t, physics3d_detail::Collider3DState*> colliderById;
   std::uint32_t nextColliderId = 1;
   bool topologyDirty = false;
+  std::uint64_t syncedChanges = 0;  // GameObject::lastStampChange() at the last sync
 
-  // Pairs of collider ids touching after the last step, with the last point seen.
+  // Pairs of collider ids touching after the last step, with the first point seen, and
+  // an index of where each is; lists and indexes keep their memory from step to step.
   struct Touch {
+    std::uint64_t key;
     bool trigger;
     Vec3 point;
   };
-  std::unordered_map<std::uint64_t, Touch> touching, touchingNow;
+  std::vector<Touch> touching, touchingNow;
+  physics3d_detail::PairIndex touchingIndex, nowIndex;
+  bool touchingIndexStale = false;   // touching lost pairs since its index was built
+  std::vector<std::uint32_t> begun;  // places in touchingNow of the pairs that began
   // What the last step began and ended, to be delivered.
   struct ContactEvent {
     std::uint64_t key;

@@ -93,6 +93,8 @@ Host3D* Physics3D::Impl::addBodyHost(Rigidbody& rb) {
   h->body->setAngularVelocity(toBt(rb.pendingAngularVelocity_ * kDegToRad));
   h->syncedStamp = h->object->transformStamp();
   h->synced = h->body->getWorldTransform();
+  // Pushes asked for while it had no body wait for the next step; later ones join them.
+  h->keptPushes = rb.kept_.any;
   topologyDirty = true;
   return h;
 }
@@ -172,10 +174,11 @@ void Physics3D::Impl::removeCollider(Collider& c) {
   if (s->trigger) dynamics.removeCollisionObject(s->trigger.get());
   s->trigger.reset();
   colliderById.erase(s->id);
-  std::erase_if(touching, [id = s->id](const auto& kv) {
-    std::uint64_t k = kv.first;
+  std::erase_if(touching, [id = s->id](const Touch& t) {
+    std::uint64_t k = t.key;
     return static_cast<std::uint32_t>(k >> 32) == id || static_cast<std::uint32_t>(k) == id;
   });
+  touchingIndexStale = true;
   c.state_ = nullptr;
   std::size_t i = s->index;
   if (i + 1 != colliders.size()) {
@@ -369,6 +372,7 @@ void Physics3D::Impl::teleportToTransform(Host3D& h) {
 }
 
 void Physics3D::Impl::syncTransforms() {
+  bool reshaped = topologyDirty;
   if (topologyDirty) {
     topologyDirty = false;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
@@ -383,12 +387,20 @@ void Physics3D::Impl::syncTransforms() {
       attach(s, want);
     }
   }
-  for (std::size_t i = 0; i < hosts.size(); ++i) {
-    Host3D& h = *hosts[i];
-    if (h.object->transformStamp() != h.syncedStamp) teleportToTransform(h);
-  }
+  // When no transform in the scene changed since the last look, bodies and the solid
+  // colliders on them stay as they are; only triggers (which follow bodies that physics
+  // moved) and colliders still without a body are looked at.
+  std::uint64_t changes = GameObject::lastStampChange();
+  bool anyMoved = reshaped || changes != syncedChanges;
+  syncedChanges = changes;
+  if (anyMoved)
+    for (std::size_t i = 0; i < hosts.size(); ++i) {
+      Host3D& h = *hosts[i];
+      if (h.object->transformStamp() != h.syncedStamp) teleportToTransform(h);
+    }
   for (std::size_t i = 0; i < colliders.size(); ++i) {
     Collider3DState& s = *colliders[i];
+    if (!anyMoved && s.host && !s.trigger) continue;
     const GameObject& o = s.collider->gameObject();
     if (s.collider->isTrigger()) {
       // Re-parented onto or off a body, it filters its pairs anew.
@@ -431,7 +443,7 @@ void Physics3D::Impl::writeBack() {
   std::vector<Host3D*> parented;
   for (auto& owned : hosts) {
     Host3D& h = *owned;
-    if (!h.rigidbody || h.rigidbody->isKinematic_) continue;
+    if (h.body->isStaticOrKinematicObject()) continue;
     const btTransform& t = h.body->getWorldTransform();
     if (t.getOrigin() == h.synced.getOrigin() && t.getBasis() == h.synced.getBasis()) continue;
     if (h.object->parent()) {

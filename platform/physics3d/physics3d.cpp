@@ -51,7 +51,10 @@ void Physics3D::physicsStep(World&, float seconds) {
   for (auto& owned : m.hosts) {
     Host3D& h = *owned;
     // Pushes kept from before the body joined, now that its shape is complete.
-    if (h.rigidbody && h.rigidbody->kept_.any) m.applyKeptPushes(*h.rigidbody);
+    if (h.keptPushes) {
+      h.keptPushes = false;
+      m.applyKeptPushes(*h.rigidbody);
+    }
     if (!h.hasMove) continue;
     h.hasMove = false;
     btRigidBody& b = *h.body;
@@ -70,8 +73,8 @@ void Physics3D::physicsStep(World&, float seconds) {
   m.dynamics.stepSimulation(seconds, 0, seconds);
   for (auto& owned : m.hosts) {
     Host3D& h = *owned;
-    if (h.rigidbody && h.rigidbody->isKinematic() &&
-        h.body->getWorldTransform().getOrigin() != h.synced.getOrigin())
+    // The body's own flags tell its kind, so the loop stays off the components.
+    if (h.body->isKinematicObject() && h.body->getWorldTransform().getOrigin() != h.synced.getOrigin())
       m.writePose(h);
     if (!h.restoreVelocity) continue;
     h.restoreVelocity = false;
