@@ -1,7 +1,6 @@
 #include "platform/data/build_files.h"
 
 #include <algorithm>
-#include <sstream>
 #include <map>
 #include <set>
 
@@ -28,8 +27,7 @@ BuildProfile readBuildProfile(const AssetSource& assets, const std::string& name
   if (!text) throw DataError(file + ": no such build profile");
   Json j;
   try {
-    std::istringstream in(std::move(*text));
-    j = parseJsonText(in);
+    j = parseJsonText(*text);
   } catch (const DataError& e) {
     throw DataError(file + ": " + e.what());
   }

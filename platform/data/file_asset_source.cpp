@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "platform/data/registry.h"
 
@@ -46,9 +47,11 @@ std::optional<std::string> FileAssetSource::read(const std::string& path) const 
   if (full.empty()) return std::nullopt;
   std::ifstream in(full, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // In blocks: a scene file can be a megabyte, and character by character is slow.
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
   if (in.bad()) return std::nullopt;
-  return bytes;
+  return std::move(bytes).str();
 }
 
 bool FileAssetSource::exists(const std::string& path) const { return !locate(path).empty(); }

@@ -44,9 +44,10 @@ void append(const Json& j, std::string& out, std::size_t limit) {
 
 }  // namespace
 
-Json parseJsonText(std::istream& in) {
+Json parseJsonText(std::string_view text) {
   try {
-    return Json::parse(in);
+    // From the bytes in memory: the library reads a stream one character at a time.
+    return Json::parse(text.data(), text.data() + text.size());
   } catch (const Json::out_of_range& e) {
     throw DataError("malformed JSON: a number beyond the range of a double (" + withoutPrefix(e.what()) + ")");
   } catch (const Json::exception& e) {

@@ -3,16 +3,16 @@
 #pragma once
 
 #include <cstddef>
-#include <istream>
 #include <string>
+#include <string_view>
 
 #include "platform/data/registry.h"
 
 namespace engine {
 
-// Parses the whole stream. Throws DataError("malformed JSON: ...") for bad syntax and for
+// Parses the whole text. Throws DataError("malformed JSON: ...") for bad syntax and for
 // a number beyond the range of a double, which the JSON library reports otherwise.
-Json parseJsonText(std::istream& in);
+Json parseJsonText(std::string_view text);
 
 // The value as JSON text, cut to at most `maxChars` characters ("..." marks the cut).
 // Works on values nested to any depth: it never walks deeper than it prints.

@@ -360,8 +360,7 @@ std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry,
     return nullptr;
   }
   try {
-    std::istringstream in(std::move(*text));
-    src->doc = parseJsonText(in);
+    src->doc = parseJsonText(*text);
   } catch (const DataError& e) {
     errors.push_back(entry.file + ": " + e.what());
     return nullptr;

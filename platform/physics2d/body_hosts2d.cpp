@@ -109,6 +109,7 @@ void Physics2D::Impl::applyKeptPushes() {
 }
 
 void Physics2D::Impl::removeHostRecord(Host* h) {
+  if (h->body->GetFixtureList()) settleNewProxies();
   b2.DestroyBody(h->body);
   std::size_t i = h->index;
   if (i + 1 != hosts.size()) {

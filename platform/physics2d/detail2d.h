@@ -115,6 +115,12 @@ struct Physics2D::Impl {
   physics2d_detail::LocalFrame frameOf(const physics2d_detail::ColliderState& s) const;
   void rebuildShapes(physics2d_detail::ColliderState& s);
   void destroyFixtures(physics2d_detail::ColliderState& s);
+  // Box2D keeps the proxies made since its last step in a list that every proxy taken
+  // down is looked up in: after a scene's many fixtures were made and before a step,
+  // taking them down costs their count squared. Pairing them now, as the next step
+  // would, empties the list.
+  void settleNewProxies();
+  std::size_t proxiesSinceStep = 0;
 
   // trigger_sweep2d.cpp
   void recordStepStart(physics2d_detail::Host& h);

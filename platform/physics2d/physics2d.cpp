@@ -95,6 +95,7 @@ void Physics2D::physicsStep(World&, float seconds) {
   for (int i = 0; i < splits; ++i)
     m.b2.Step(seconds / splits, kVelocityIterations, kPositionIterations);
   m.stepping = false;
+  m.proxiesSinceStep = 0;
   m.b2.ClearForces();
 
   for (auto& owned : m.hosts) {

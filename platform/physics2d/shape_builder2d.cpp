@@ -62,7 +62,14 @@ LocalFrame Physics2D::Impl::frameOf(const ColliderState& s) const {
   return f;
 }
 
+void Physics2D::Impl::settleNewProxies() {
+  if (proxiesSinceStep < 64) return;
+  proxiesSinceStep = 0;
+  const_cast<b2ContactManager&>(b2.GetContactManager()).FindNewContacts();
+}
+
 void Physics2D::Impl::destroyFixtures(ColliderState& s) {
+  if (!s.fixtures.empty()) settleNewProxies();
   for (b2Fixture* f : s.fixtures) {
     if (f->IsSensor()) --sensorFixtures;
     contacts.forgetFixture(f);
@@ -98,6 +105,7 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
   auto add = [&](const b2Shape& shape, const b2Shape* massShape = nullptr) {
     def.shape = &shape;
     s.fixtures.push_back(body->CreateFixture(&def));
+    proxiesSinceStep += static_cast<std::size_t>(def.shape->GetChildCount());  // a chain: one per edge
     if (def.isSensor) ++sensorFixtures;
     wakeSleepersUnder(*s.fixtures.back());
     b2MassData md;
