@@ -7,8 +7,9 @@ Rows: the scene-loaded physics workloads as engine time over raw Box2D / Bullet 
 (both stepped alternately in one process), routine restarts as worst frame over median
 frame, one software-rendered frame of every scene, and for every build the headless start
 (whole process: start, one frame, exit) and its peak memory. With --baseline the same
-benchmarks of another build folder (an older checkout built alike) run first, each next
-to the current one, so both columns come from the same machine in the same run. With
+benchmarks of another build folder (an older checkout built alike) run in turn with the
+current ones, benchmark by benchmark, so both columns come from the same machine in the
+same run. With
 --window every build also runs ten seconds in a window under Xvfb with --stats, for the
 presented frames per second and the share of a core it used.
 """
@@ -68,7 +69,7 @@ def builds(build_dir):
     return sorted(f[:-5] for f in os.listdir(folder) if f.endswith(".json"))
 
 
-def collect(build_dir, window):
+def physics_rows(build_dir):
     rows = {}
     phys = gbench(build_dir, "bench_scene_physics") or {}
     for key, label in [("Pile2D", "1,000-box pile, engine / raw Box2D"),
@@ -77,24 +78,48 @@ def collect(build_dir, window):
         for name, b in phys.items():
             if name.startswith("BM_" + key):
                 rows[label] = ("%.3fx" % b["ratio"], "%.0f / %.0f us" % (b["engine_us"], b["raw_us"]))
-    rout = gbench(build_dir, "bench_routines") or {}
-    for name, b in rout.items():
+    return rows
+
+
+def routine_rows(build_dir):
+    rows = {}
+    for name, b in (gbench(build_dir, "bench_routines") or {}).items():
         n = name.split("/")[1]
         rows["routine restart, %s objects: worst / median frame" % n] = (
             "%.1fx" % b["worst_over_median"], "%.2f / %.3f ms" % (b["worst_ms"], b["median_ms"]))
-    render = gbench(build_dir, "bench_render") or {}
-    for name, b in render.items():
+    return rows
+
+
+def render_rows(build_dir):
+    rows = {}
+    for name, b in (gbench(build_dir, "bench_render") or {}).items():
         scene = name.split("/", 1)[1].replace("/manual_time", "")
         rows["software frame, %s" % scene] = ("%.2f ms" % b["real_time"], "")
+    return rows
+
+
+def start_rows(build_dir, build):
     exe = os.path.join(build_dir, "app", "minigames")
-    for build in builds(build_dir):
-        wall, peak = timed([exe, "--build", build, "--headless", "--frames", "1", "--ads", "none",
-                            "--data-dir", os.path.join(build_dir, "bench-data")])
-        rows["headless start + 1 frame, %s (whole process)" % build] = ("%.1f ms" % (wall * 1e3), "%.1f MB peak" % peak)
-    if window and shutil.which("xvfb-run"):
+    wall, peak = timed([exe, "--build", build, "--headless", "--frames", "1", "--ads", "none",
+                        "--data-dir", os.path.join(build_dir, "bench-data")])
+    return {"headless start + 1 frame, %s (whole process)" % build: ("%.1f ms" % (wall * 1e3), "%.1f MB peak" % peak)}
+
+
+def window_rows(build_dir):
+    rows = {}
+    if shutil.which("xvfb-run"):
+        exe = os.path.join(build_dir, "app", "minigames")
         for build in builds(build_dir):
             rows["window under Xvfb, %s" % build] = windowed(exe, build, build_dir)
     return rows
+
+
+def steps(build_dir, window, names):
+    """The benchmarks as separate steps, so another build's can run between them."""
+    out = [lambda: physics_rows(build_dir), lambda: routine_rows(build_dir), lambda: render_rows(build_dir)]
+    out += [lambda b=b: start_rows(build_dir, b) for b in names]
+    out.append((lambda: window_rows(build_dir)) if window else dict)
+    return out
 
 
 def windowed(exe, build, build_dir, seconds=10):
@@ -117,8 +142,15 @@ def main():
     ap.add_argument("--baseline", help="another build folder, shown as the 'before' column")
     ap.add_argument("--window", action="store_true", help="also run every build in a window under Xvfb")
     a = ap.parse_args()
-    before = collect(a.baseline, False) if a.baseline else None
-    after = collect(a.build_dir, a.window)
+    names = builds(a.build_dir)
+    before = {} if a.baseline else None
+    after = {}
+    # With a baseline the two run in turn, benchmark by benchmark, so a change in the
+    # machine's load reaches both columns alike.
+    for i, step in enumerate(steps(a.build_dir, a.window, names)):
+        if a.baseline:
+            before.update(steps(a.baseline, False, names)[i]())
+        after.update(step())
     labels = list(after) + [k for k in (before or {}) if k not in after]
     width = max(len(k) for k in labels)
     if before:
