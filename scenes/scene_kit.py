@@ -1,11 +1,25 @@
 """Small builders shared by the scene generators: a sprite, an object, a UI rect, a
 stretched rect, a text label and a card line copying another label, written as the
-scene files spell them.
+scene files spell them, and the writer that puts a generated file beside its generator.
 
 A generator beside its scene imports it with:
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     from scene_kit import sprite, obj, rect, stretch, label
 """
+import json
+import os
+
+
+def write_json(path, data):
+    """Writes `data` as the scene and build files spell JSON: one space of indent, a final newline."""
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def write_beside(generator, filename, data):
+    """Writes `data` to `filename` in the folder of the generator script `generator` (its __file__)."""
+    write_json(os.path.join(os.path.dirname(os.path.abspath(generator)), filename), data)
 
 
 def sprite(shape, size, color, order=0, **extra):

@@ -9,10 +9,13 @@ count, best, life bar, target), the catcher's slider, the tutorial, win and lose
 
     python3 scenes/balls/generate_levels.py      # rewrites the scenes and the build
 """
-import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+from scene_kit import write_json  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
 # --- world (units; the orthographic camera shows 7.2 x 12.8) --------------------------
@@ -226,20 +229,14 @@ def entry_scene(total):
     }
 
 
-def write(path, data):
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
 def main():
     total = len(LEVELS)
-    write(os.path.join(HERE, "start.json"), entry_scene(total))
+    write_json(os.path.join(HERE, "start.json"), entry_scene(total))
     scenes = [{"name": "Start", "file": "scenes/balls/start.json"}]
     for i, row in enumerate(LEVELS, start=1):
-        write(os.path.join(HERE, "level%d.json" % i), level_scene(i, *row, total))
+        write_json(os.path.join(HERE, "level%d.json" % i), level_scene(i, *row, total))
         scenes.append({"name": "Level%d" % i, "file": "scenes/balls/level%d.json" % i})
-    write(os.path.join(ROOT, "builds", "balls.json"),
+    write_json(os.path.join(ROOT, "builds", "balls.json"),
           {"name": "balls", "title": "Ball Catcher", "scenes": scenes, "first": "Start"})
 
 

@@ -9,11 +9,10 @@ the air; together the three crates throw about one bottle a second.
 
 Run it from anywhere: python3 scenes/bottle/generate_flasksmash.py
 """
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import sprite, obj, rect, stretch, label, copied_line  # noqa: E402
+from scene_kit import sprite, obj, rect, stretch, label, copied_line, write_beside  # noqa: E402
 
 CRATES = [  # x of the crate, seconds between its bottles, bottle glass colour
     (-2.3, 2.9, "#3FA34D"),
@@ -158,10 +157,7 @@ def scene():
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "flasksmash.json")
-    with open(out, "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write_beside(__file__, "flasksmash.json", scene())
 
 
 if __name__ == "__main__":

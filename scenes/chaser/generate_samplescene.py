@@ -10,7 +10,6 @@ is solid and the ship's is not pushed, so the chaser stops where it touches the 
 
 Run it from anywhere: python3 scenes/chaser/generate_samplescene.py
 """
-import json
 import os
 import sys
 
@@ -19,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import generate_samplescene as kit  # noqa: E402  the turret shooter's scene pieces
 
 from generate_samplescene import obj, sprite, rect, stretch, label, button, panel_card  # noqa: E402
-from scene_kit import copied_line  # noqa: E402
+from scene_kit import copied_line, write_beside  # noqa: E402
 
 HALF_H = kit.HALF_H
 PLAYER_START = [0, -4.0, 0]
@@ -124,10 +123,7 @@ def scene():
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "samplescene.json")
-    with open(out, "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write_beside(__file__, "samplescene.json", scene())
 
 
 if __name__ == "__main__":

@@ -10,7 +10,6 @@ ends the game, untagged things included.
 
 Run it from anywhere: python3 scenes/colorswitch/generate_colorswitch.py
 """
-import json
 import math
 import os
 import random
@@ -28,7 +27,7 @@ RING_COUNT = 60         # about four minutes of climbing
 ARC_STEPS = 7           # straight pieces per quarter arc
 RING_THICKNESS = 0.3
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import label, obj, rect, sprite, stretch  # noqa: E402
+from scene_kit import label, obj, rect, sprite, stretch, write_beside  # noqa: E402
 
 
 def button(name, position, size, color, text, handler):
@@ -163,10 +162,7 @@ def scene():
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "colorswitch.json")
-    with open(out, "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write_beside(__file__, "colorswitch.json", scene())
 
 
 if __name__ == "__main__":

@@ -10,7 +10,6 @@ fall at up to 2.2 units/s, anywhere across the 7.2-unit-wide view). The impact e
 
 Run it from anywhere: python3 scenes/crate/generate_quickcrate.py
 """
-import json
 import os
 import sys
 
@@ -23,7 +22,7 @@ BOX_SPEED = 7
 CRATE_SPEEDS = [-2.2, -1.4, -0.6, 0.6, 1.4, 2.2]
 FRUIT_SPEEDS = [-1.8, 0.0, 1.8]
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import copied_line, label, obj, rect, sprite, stretch  # noqa: E402
+from scene_kit import copied_line, label, obj, rect, sprite, stretch, write_beside  # noqa: E402
 
 
 def button(name, position, size, color, text, handler, anchor=(0.5, 0), pivot=(0.5, 0)):
@@ -158,10 +157,7 @@ def scene():
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "quickcrate.json")
-    with open(out, "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write_beside(__file__, "quickcrate.json", scene())
 
 
 if __name__ == "__main__":

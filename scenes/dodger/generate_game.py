@@ -17,11 +17,10 @@ it has not reached.
 
 Run it from anywhere: python3 scenes/dodger/generate_game.py
 """
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import sprite, obj, rect, stretch, label  # noqa: E402
+from scene_kit import sprite, obj, rect, stretch, label, write_beside  # noqa: E402
 
 ROAD_HALF = 3.73
 ROAD_WIDTH = 2 * ROAD_HALF
@@ -224,10 +223,7 @@ def scene():
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "game.json")
-    with open(out, "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write_beside(__file__, "game.json", scene())
 
 
 if __name__ == "__main__":

@@ -10,12 +10,11 @@ so the camera shows 135 x 240 units, 5.33 pixels a unit.
 
     python3 scenes/flight/generate_actual_scene.py      # rewrites both files beside it
 """
-import json
 import os
 import random
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import label, rect, sprite as kit_sprite, stretch as kit_stretch  # noqa: E402
+from scene_kit import label, rect, sprite as kit_sprite, stretch as kit_stretch, write_beside  # noqa: E402
 
 # --- tuned values ---------------------------------------------------------------------
 CAMERA_SIZE = 120.0          # half the view height, world units
@@ -376,11 +375,8 @@ def scene(v):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     for filename, v in VARIANTS.items():
-        with open(os.path.join(here, filename), "w") as f:
-            json.dump(scene(v), f, indent=1)
-            f.write("\n")
+        write_beside(__file__, filename, scene(v))
 
 
 if __name__ == "__main__":

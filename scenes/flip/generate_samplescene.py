@@ -11,12 +11,11 @@ chooses the lane. At 7 units/s and one obstacle every 0.9 s they come 6.3 units 
 
 Run it from anywhere: python3 scenes/flip/generate_samplescene.py
 """
-import json
 import math
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import sprite, obj, rect, stretch, label, copied_line  # noqa: E402
+from scene_kit import sprite, obj, rect, stretch, label, copied_line, write_beside  # noqa: E402
 
 LANE_X = 1.65
 WALL_X = 2.1         # inner face of each wall
@@ -163,10 +162,7 @@ def scene():
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "samplescene.json")
-    with open(out, "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write_beside(__file__, "samplescene.json", scene())
 
 
 if __name__ == "__main__":

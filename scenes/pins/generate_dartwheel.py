@@ -19,14 +19,13 @@ wheel's own marks are rings and short bars across the radius, nothing like a pin
 
 Run it from anywhere: python3 scenes/pins/generate_dartwheel.py
 """
-import json
 import math
 import os
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import obj, sprite, rect, stretch, label  # noqa: E402
+from scene_kit import obj, sprite, rect, stretch, label, copied_line, write_beside  # noqa: E402
 
 HALF_H = 6.4  # the camera's half height: 100 pixels a world unit
 
@@ -140,8 +139,7 @@ def canvas():
         obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 14], [560, 86]), label("GAME OVER", 72, "#E94560")]),
         obj("Note", components=[rect([0.5, 0], [0.5, 0], [0, 100], [560, 46]),
                                 label("Your pin hit another pin.", 32, "#C9D1E8")]),
-        obj("Score", components=[rect([0.5, 0], [0.5, 0], [0, 148], [560, 62]), label("", 48, "#FFD166"),
-                                 {"type": "CopiedLabel", "source": "Canvas/HUD/Score", "prefix": "Score "}]),
+        copied_line("Score", "Canvas/HUD/Score", "Score ", 148, [560, 62], 48, "#FFD166"),
         button("RestartButton", [0.5, 1], [0.5, 1], [0, -20], [420, 104], "#06D6A0", "RESTART", 54,
                "GameManager", "PinManager", "Restart"),
     ])
@@ -181,10 +179,7 @@ def scene():
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "dartwheel.json")
-    with open(out, "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write_beside(__file__, "dartwheel.json", scene())
 
 
 if __name__ == "__main__":

@@ -11,11 +11,10 @@ between a third and four fifths of the way across. The two racks put out a plate
 
 Run it from anywhere: python3 scenes/plate/generate_dishcrash.py
 """
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import sprite, obj, rect, stretch, label, copied_line  # noqa: E402
+from scene_kit import sprite, obj, rect, stretch, label, copied_line, write_beside  # noqa: E402
 
 RACK_X = 3.1
 RACK_Y = 2.6
@@ -143,10 +142,7 @@ def scene():
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "dishcrash.json")
-    with open(out, "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write_beside(__file__, "dishcrash.json", scene())
 
 
 if __name__ == "__main__":

@@ -9,7 +9,6 @@ filled polygons with a grass strip on top. The camera follows the buggy, looking
 
 Run it from anywhere: python3 scenes/rider/generate_main.py
 """
-import json
 import math
 import os
 import random
@@ -24,7 +23,7 @@ GROUND_DEPTH = 14.0     # how far below the surface the fill reaches
 FLAT_UNTIL = 12.0       # a flat start
 CAR_Y = 1.2
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import label, obj, rect, sprite, stretch  # noqa: E402
+from scene_kit import label, obj, rect, sprite, stretch, write_beside  # noqa: E402
 
 
 def button(name, position, size, color, text, handler, anchor=(0.5, 0), pivot=(0.5, 0)):
@@ -164,10 +163,7 @@ def scene():
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "main.json")
-    with open(out, "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write_beside(__file__, "main.json", scene())
 
 
 if __name__ == "__main__":

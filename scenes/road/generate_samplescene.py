@@ -19,11 +19,10 @@ which render_car_pictures.py makes from the same shapes: run it after changing a
 
 Run it from anywhere: python3 scenes/road/generate_samplescene.py
 """
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import sprite, obj, rect, stretch, label  # noqa: E402
+from scene_kit import sprite, obj, rect, stretch, label, write_beside  # noqa: E402
 
 ROAD_HALF = 30
 LANE_X = 14
@@ -326,10 +325,7 @@ def scene():
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "samplescene.json")
-    with open(out, "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write_beside(__file__, "samplescene.json", scene())
 
 
 if __name__ == "__main__":

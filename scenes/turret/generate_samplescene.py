@@ -17,11 +17,10 @@ one another, and only the ship meets the ammo crate.
 
 Run it from anywhere: python3 scenes/turret/generate_samplescene.py
 """
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import sprite, obj, rect, stretch, label  # noqa: E402
+from scene_kit import sprite, obj, rect, stretch, label, write_beside  # noqa: E402
 
 HALF_W, HALF_H = 3.6, 6.4
 ARENA_TOP = 5.1          # below the heads-up display
@@ -220,10 +219,7 @@ def scene():
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "samplescene.json")
-    with open(out, "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write_beside(__file__, "samplescene.json", scene())
 
 
 if __name__ == "__main__":
