@@ -4,6 +4,7 @@
 // are items of their own, so overlapping boxes come out in the right depth order.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/core/camera.h"
 #include "platform/core/world.h"
@@ -94,6 +95,7 @@ class WorldPass {
     const GameObject& o = s.gameObject();
     bool image = !s.image.empty();
     Pose pose(o);
+    if (offScreen(pose, localBounds(s))) return;
     // How many screen pixels a local unit covers here, so curves get the detail they show.
     Vec2 origin = projector_.toScreen(pose.position).xy();
     float ppu = std::max((projector_.toScreen(pose.apply({1, 0, 0})).xy() - origin).length(),
@@ -148,6 +150,7 @@ class WorldPass {
       Vec3 view = cam_.orthographic ? camFwd_ : (a - camPos_);
       if (dot(n, view) >= 0) continue;  // facing away
       if (!inFront(screen[ia].z) || !inFront(screen[ib].z) || !inFront(screen[ic].z)) continue;
+      if (offScreen({screen[ia].xy(), screen[ib].xy(), screen[ic].xy()})) continue;
       float light = kAmbient + (1 - kAmbient) * std::max(0.0f, dot(n, kTowardLight));
       std::size_t first = pool_.size();
       for (int i : {ia, ib, ic})
@@ -196,6 +199,47 @@ class WorldPass {
 
  private:
   bool inFront(float depth) const { return depth >= cam_.nearClip && depth <= cam_.farClip; }
+
+  // A long level holds far more shapes than the screen shows: those wholly beside it
+  // are not cut into triangles nor sent to the rasteriser.
+  static bool offScreen(std::initializer_list<Vec2> points) {
+    bool left = true, right = true, above = true, below = true;
+    for (Vec2 p : points) {
+      left = left && p.x < 0;
+      right = right && p.x > kScreenWidth;
+      above = above && p.y < 0;
+      below = below && p.y > kScreenHeight;
+    }
+    return left || right || above || below;
+  }
+  // The box around a sprite's local outline: its size, or its polygon's points.
+  struct LocalBox {
+    Vec2 lo, hi;
+  };
+  static LocalBox localBounds(const SpriteRenderer& s) {
+    if (s.image.empty() && s.shape == Shape::Polygon && !s.points.empty()) {
+      LocalBox b{s.points[0], s.points[0]};
+      for (Vec2 p : s.points) {
+        b.lo = {std::min(b.lo.x, p.x), std::min(b.lo.y, p.y)};
+        b.hi = {std::max(b.hi.x, p.x), std::max(b.hi.y, p.y)};
+      }
+      return b;
+    }
+    Vec2 half{0.5f * std::fabs(s.size.x), 0.5f * std::fabs(s.size.y)};
+    return {{-half.x, -half.y}, half};
+  }
+  // Whether the local box, placed by the pose, projects wholly beside the screen. A box
+  // reaching behind the camera is kept: its projection would not bound it.
+  bool offScreen(const Pose& pose, const LocalBox& box) const {
+    Vec2 corners[4] = {box.lo, {box.hi.x, box.lo.y}, {box.lo.x, box.hi.y}, box.hi};
+    Vec2 screen[4];
+    for (int i = 0; i < 4; ++i) {
+      Vec3 p = projector_.toScreen(pose.apply({corners[i].x, corners[i].y, 0}));
+      if (!inFront(p.z)) return false;
+      screen[i] = p.xy();
+    }
+    return offScreen({screen[0], screen[1], screen[2], screen[3]});
+  }
   static long long key(float depth) { return std::llround(static_cast<double>(depth) * 1000.0); }
 
   const Camera& cam_;
