@@ -85,7 +85,8 @@ def routine_rows(build_dir):
     rows = {}
     for name, b in (gbench(build_dir, "bench_routines") or {}).items():
         n = name.split("/")[1]
-        rows["routine restart, %s objects: worst / median frame" % n] = (
+        drawn = ", each drawn" if name.startswith("BM_RoutineRestartDrawn") else ""
+        rows["routine restart, %s objects%s: worst / median frame" % (n, drawn)] = (
             "%.1fx" % b["worst_over_median"], "%.2f / %.3f ms" % (b["worst_ms"], b["median_ms"]))
     return rows
 
