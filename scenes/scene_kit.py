@@ -10,10 +10,13 @@ import json
 import os
 
 
-def write_json(path, data):
-    """Writes `data` as the scene and build files spell JSON: one space of indent, a final newline."""
+def write_json(path, data, indent=None):
+    """Writes `data` as JSON with a final newline, on one line unless given an `indent`
+    (spaces a level, for a file people read by hand): the game reads its generated scenes
+    at every start, and they are edited through their generators. Keys and values keep
+    the `"key": value` spelling of the hand-written files."""
     with open(path, "w") as f:
-        json.dump(data, f, indent=1)
+        json.dump(data, f, indent=indent)
         f.write("\n")
 
 

@@ -1,8 +1,285 @@
 #include "platform/data/json_text.h"
 
+#include <charconv>
+#include <cstdint>
+
 namespace engine {
 
 namespace {
+
+// Reads the JSON grammar straight from the bytes into the library's values, several
+// times faster than the library's own parser, which copies every character it reads
+// for its messages. It gives up (returns false) at anything it does not take for
+// certain: bad syntax, numbers out of range, a byte-order mark, very deep nesting.
+// The library then parses the text again, so its result and its messages stay the
+// only ones ever seen.
+class QuickReader {
+ public:
+  explicit QuickReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+  bool document(Json& out) {
+    skipBlanks();
+    if (!value(out, 0)) return false;
+    skipBlanks();
+    return p_ == end_;
+  }
+
+ private:
+  // Deeper documents go to the library, which does not recurse.
+  static constexpr int kMaxDepth = 200;
+
+  void skipBlanks() {
+    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+  }
+
+  bool literal(std::string_view word) {
+    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
+      return false;
+    p_ += word.size();
+    return true;
+  }
+
+  bool value(Json& out, int depth) {
+    if (p_ == end_) return false;
+    switch (*p_) {
+      case '{': return object(out, depth);
+      case '[': return array(out, depth);
+      case '"': {
+        std::string s;
+        if (!string(s)) return false;
+        out = std::move(s);
+        return true;
+      }
+      case 't': out = true; return literal("true");
+      case 'f': out = false; return literal("false");
+      case 'n': out = nullptr; return literal("null");
+      default: return number(out);
+    }
+  }
+
+  bool object(Json& out, int depth) {
+    if (depth >= kMaxDepth) return false;
+    ++p_;
+    out = Json::object();
+    auto& members = out.get_ref<Json::object_t&>();
+    skipBlanks();
+    if (p_ != end_ && *p_ == '}') {
+      ++p_;
+      return true;
+    }
+    std::string key;
+    for (;;) {
+      skipBlanks();
+      if (p_ == end_ || *p_ != '"' || !string(key)) return false;
+      skipBlanks();
+      if (p_ == end_ || *p_ != ':') return false;
+      ++p_;
+      skipBlanks();
+      // A repeated key keeps its last value, as the library does.
+      if (!value(members[key], depth + 1)) return false;
+      skipBlanks();
+      if (p_ == end_) return false;
+      if (*p_ == '}') {
+        ++p_;
+        return true;
+      }
+      if (*p_ != ',') return false;
+      ++p_;
+    }
+  }
+
+  bool array(Json& out, int depth) {
+    if (depth >= kMaxDepth) return false;
+    ++p_;
+    out = Json::array();
+    auto& items = out.get_ref<Json::array_t&>();
+    skipBlanks();
+    if (p_ != end_ && *p_ == ']') {
+      ++p_;
+      return true;
+    }
+    for (;;) {
+      skipBlanks();
+      if (!value(items.emplace_back(), depth + 1)) return false;
+      skipBlanks();
+      if (p_ == end_) return false;
+      if (*p_ == ']') {
+        ++p_;
+        return true;
+      }
+      if (*p_ != ',') return false;
+      ++p_;
+    }
+  }
+
+  static bool digit(char c) { return c >= '0' && c <= '9'; }
+
+  // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)? ; integers that fit are kept as
+  // integers (unsigned unless negative), like the library keeps them.
+  bool number(Json& out) {
+    const char* start = p_;
+    const char* q = p_;
+    if (q != end_ && *q == '-') ++q;
+    if (q == end_ || !digit(*q)) return false;
+    if (*q == '0') ++q;
+    else
+      while (q != end_ && digit(*q)) ++q;
+    bool integral = true;
+    if (q != end_ && *q == '.') {
+      integral = false;
+      ++q;
+      if (q == end_ || !digit(*q)) return false;
+      while (q != end_ && digit(*q)) ++q;
+    }
+    if (q != end_ && (*q == 'e' || *q == 'E')) {
+      integral = false;
+      ++q;
+      if (q != end_ && (*q == '+' || *q == '-')) ++q;
+      if (q == end_ || !digit(*q)) return false;
+      while (q != end_ && digit(*q)) ++q;
+    }
+    p_ = q;
+    if (integral) {
+      if (*start == '-') {
+        std::int64_t v;
+        auto r = std::from_chars(start, q, v);
+        if (r.ec == std::errc() && r.ptr == q) {
+          out = v;
+          return true;
+        }
+      } else {
+        std::uint64_t v;
+        auto r = std::from_chars(start, q, v);
+        if (r.ec == std::errc() && r.ptr == q) {
+          out = v;
+          return true;
+        }
+      }
+    }
+    double d;
+    auto r = std::from_chars(start, q, d);
+    if (r.ec != std::errc() || r.ptr != q) return false;  // beyond a double: the library says so
+    out = d;
+    return true;
+  }
+
+  static int hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  }
+
+  bool hex4(unsigned& code) {
+    if (end_ - p_ < 4) return false;
+    code = 0;
+    for (int i = 0; i < 4; ++i) {
+      int h = hex(p_[i]);
+      if (h < 0) return false;
+      code = code * 16 + static_cast<unsigned>(h);
+    }
+    p_ += 4;
+    return true;
+  }
+
+  static void appendUtf8(std::string& s, unsigned code) {
+    if (code < 0x80) {
+      s += static_cast<char>(code);
+    } else if (code < 0x800) {
+      s += static_cast<char>(0xC0 | (code >> 6));
+      s += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      s += static_cast<char>(0xE0 | (code >> 12));
+      s += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      s += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      s += static_cast<char>(0xF0 | (code >> 18));
+      s += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+      s += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      s += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+
+  // One well-formed UTF-8 sequence (no overlong forms, no surrogates, at most U+10FFFF).
+  bool utf8(std::string& s) {
+    auto b = [&](std::ptrdiff_t i) { return static_cast<unsigned char>(p_[i]); };
+    unsigned char c = b(0);
+    std::ptrdiff_t n;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    else if (c >= 0xE0 && c <= 0xEF) {
+      n = 3;
+      if (c == 0xE0) lo = 0xA0;
+      if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 4;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;
+    } else {
+      return false;
+    }
+    if (end_ - p_ < n || b(1) < lo || b(1) > hi) return false;
+    for (std::ptrdiff_t i = 2; i < n; ++i)
+      if (b(i) < 0x80 || b(i) > 0xBF) return false;
+    s.append(p_, static_cast<std::size_t>(n));
+    p_ += n;
+    return true;
+  }
+
+  bool string(std::string& s) {
+    ++p_;  // the opening quote
+    s.clear();
+    for (;;) {
+      const char* run = p_;
+      while (p_ != end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20 &&
+             static_cast<unsigned char>(*p_) < 0x80)
+        ++p_;
+      s.append(run, static_cast<std::size_t>(p_ - run));
+      if (p_ == end_) return false;
+      unsigned char c = static_cast<unsigned char>(*p_);
+      if (c == '"') {
+        ++p_;
+        return true;
+      }
+      if (c < 0x20) return false;
+      if (c >= 0x80) {
+        if (!utf8(s)) return false;
+        continue;
+      }
+      // An escape.
+      if (++p_ == end_) return false;
+      char e = *p_++;
+      switch (e) {
+        case '"': s += '"'; break;
+        case '\\': s += '\\'; break;
+        case '/': s += '/'; break;
+        case 'b': s += '\b'; break;
+        case 'f': s += '\f'; break;
+        case 'n': s += '\n'; break;
+        case 'r': s += '\r'; break;
+        case 't': s += '\t'; break;
+        case 'u': {
+          unsigned code;
+          if (!hex4(code)) return false;
+          if (code >= 0xDC00 && code <= 0xDFFF) return false;
+          if (code >= 0xD800 && code <= 0xDBFF) {
+            unsigned low;
+            if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+            p_ += 2;
+            if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+          }
+          appendUtf8(s, code);
+          break;
+        }
+        default: return false;
+      }
+    }
+  }
+
+  const char* p_;
+  const char* end_;
+};
 
 // The library's messages start with "[json.exception.kind.id] "; a player needs the rest.
 std::string withoutPrefix(const char* what) {
@@ -45,6 +322,10 @@ void append(const Json& j, std::string& out, std::size_t limit) {
 }  // namespace
 
 Json parseJsonText(std::string_view text) {
+  {
+    Json quick;
+    if (QuickReader(text).document(quick)) return quick;
+  }
   try {
     // From the bytes in memory: the library reads a stream one character at a time.
     return Json::parse(text.data(), text.data() + text.size());
