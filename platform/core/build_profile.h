@@ -41,12 +41,21 @@ struct BuildProfile {
   }
 };
 
+class GameObject;
 class World;
 
 // A scene read and checked, ready to be created in a world.
 class PreparedScene {
  public:
   virtual ~PreparedScene() = default;
+  // The roots SceneLoader::build already made in the world, none of whose components
+  // has been created yet; empty when instantiate makes the objects.
+  virtual const std::vector<GameObject*>& builtRoots() const {
+    static const std::vector<GameObject*> none;
+    return none;
+  }
+  // Creates the scene's components (onCreate, then onEnable), making its objects first
+  // unless they were built already.
   virtual void instantiate(World& world) const = 0;
 };
 
@@ -57,6 +66,18 @@ class SceneLoader {
   virtual ~SceneLoader() = default;
   // Null with `error` filled when the scene cannot be loaded.
   virtual std::unique_ptr<PreparedScene> prepare(const SceneEntry& scene, std::string& error) = 0;
+  // Reads the scene and builds its objects into `world`, beside the scene running there,
+  // and checks them: null with `error` filled when it is refused, with nothing of it left
+  // in the world. No callback runs and the running scene is not touched. Paths in the
+  // scene reach `staying` (the roots that outlive the load) before the scene's own
+  // objects, as they will once it is loaded. By default the objects are made later, by
+  // instantiate.
+  virtual std::unique_ptr<PreparedScene> build(World& world, const SceneEntry& scene,
+                                               const std::vector<GameObject*>& staying, std::string& error) {
+    (void)world;
+    (void)staying;
+    return prepare(scene, error);
+  }
 };
 
 }  // namespace engine

@@ -525,12 +525,20 @@ bool World::performSceneLoad(bool dropKept) {
     log_.error("no scene loader: cannot load \"" + entry.name + "\"");
     return false;
   }
+  std::vector<GameObject*> staying;
+  if (!dropKept)
+    for (GameObject* r : roots())
+      if (r && r->kept_) staying.push_back(r);
   std::string error;
-  auto prepared = loader_->prepare(entry, error);
+  auto prepared = loader_->build(*this, entry, staying, error);
   if (!prepared) {
     log_.error("cannot load scene \"" + entry.name + "\": " + error);
     return false;
   }
+  // Built objects stay out of the scene until the one being left has gone: its last
+  // callbacks must neither find them nor take them down.
+  const std::vector<GameObject*>& built = prepared->builtRoots();
+  for (GameObject* r : built) setRoot(r, false);
   for (auto& s : systems_) s->beforeSceneUnload(*this);
   store_->save();
   bool wasInFrame = inFrame_;
@@ -539,6 +547,7 @@ bool World::performSceneLoad(bool dropKept) {
     if (r && (!r->kept_ || dropKept)) detachAndRetire(r);
   purgeRetired();
   compact();
+  for (GameObject* r : built) setRoot(r, true);
   activeIndex_ = index;
   activeName_ = entry.name;
   prepared->instantiate(*this);

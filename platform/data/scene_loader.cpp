@@ -26,11 +26,34 @@ struct SceneSource {
 
 class JsonTemplate;
 
+// The object at a path among these roots, as World::findPath finds it among all.
+GameObject* findAmong(const std::vector<GameObject*>& roots, std::string_view path) {
+  auto slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (GameObject* r : roots) {
+    if (r->destroyed() || r->name() != first) continue;
+    if (slash == std::string_view::npos) return r;
+    if (GameObject* found = r->find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
 // Builds objects from JSON into a world and sets their fields.
 class Builder final : public FieldContext {
  public:
+  // Where paths are looked up while a scene is built beside a running one (or with its
+  // templates in a scratch world): among the scene's own roots so far, every root built
+  // being added; an object found there is taken from `staying` instead when that holds
+  // one at the same path, as a lookup in the loaded scene would find it first.
+  struct Scope {
+    const std::vector<GameObject*>* staying = nullptr;
+    std::vector<GameObject*>* built = nullptr;
+  };
+
   Builder(World& world, std::shared_ptr<const SceneSource> src, std::vector<std::string>* errors)
       : world_(world), src_(std::move(src)), errors_(errors) {}
+
+  void lookIn(const Scope* scope) { scope_ = scope; }
 
   GameObject* object(std::string_view path) override {
     std::string p(path);
@@ -38,6 +61,10 @@ class Builder final : public FieldContext {
     if (p.rfind("./", 0) == 0) {
       if (!templateRoot_) throw DataError("relative path \"" + p + "\" outside a template");
       o = p.size() == 2 ? templateRoot_ : templateRoot_->find(p.substr(2));
+    } else if (scope_) {
+      o = findAmong(*scope_->built, p);
+      if (o && scope_->staying)
+        if (GameObject* kept = findAmong(*scope_->staying, p)) o = kept;
     } else {
       o = world_.findPath(p);
     }
@@ -79,6 +106,7 @@ class Builder final : public FieldContext {
       name = "?";
     }
     GameObject* o = world_.createObject(name, parent);
+    if (!parent && scope_) scope_->built->push_back(o);
     std::string path = o->path();
     static const std::set<std::string> keys{"name", "tag", "active", "position", "rotation", "scale",
                                             "components", "children"};
@@ -236,6 +264,7 @@ class Builder final : public FieldContext {
   std::vector<Pending> pending_;
   std::vector<GameObject*> pendingInactive_;
   GameObject* templateRoot_ = nullptr;
+  const Scope* scope_ = nullptr;
   SceneSummary* summary_ = nullptr;
   const Pending* current_ = nullptr;
   const std::string* currentField_ = nullptr;
@@ -263,9 +292,11 @@ class JsonTemplate final : public ObjectTemplate {
 
   // At the template's own pose when none is given.
   GameObject* build(World& world, const Vec3* position, const Quat* rotation, GameObject* parent,
-                    std::vector<std::string>* errors, bool create, SceneSummary* summary = nullptr) const {
+                    std::vector<std::string>* errors, bool create, SceneSummary* summary = nullptr,
+                    const Builder::Scope* scope = nullptr) const {
     Builder b(world, src_, errors);
     b.summarise(summary);
+    b.lookIn(scope);
     GameObject* root = b.build(*json_, parent, name_);
     if (!root) return nullptr;
     if (position) root->setPosition(*position);
@@ -299,6 +330,7 @@ TemplateRef Builder::templ(std::string_view name) {
   return std::make_shared<ObjectCopyTemplate>(*src_->registry, *o);
 }
 
+// Checked, made in full when it is instantiated.
 class JsonPreparedScene final : public PreparedScene {
  public:
   explicit JsonPreparedScene(std::shared_ptr<const SceneSource> src) : src_(std::move(src)) {}
@@ -313,13 +345,43 @@ class JsonPreparedScene final : public PreparedScene {
   std::shared_ptr<const SceneSource> src_;
 };
 
+// A scene's objects as built and checked, with the components still to create.
+struct BuiltScene {
+  std::vector<GameObject*> roots;
+  std::vector<Component*> batch;
+};
+
+// Built in the world it is loaded into: what is left is creating its components.
+class JsonBuiltScene final : public PreparedScene {
+ public:
+  explicit JsonBuiltScene(BuiltScene built) : built_(std::move(built)) {}
+  const std::vector<GameObject*>& builtRoots() const override { return built_.roots; }
+  void instantiate(World& world) const override { world.createBatch(built_.batch); }
+
+ private:
+  BuiltScene built_;
+};
+
+void collectSubtree(GameObject* o, std::vector<GameObject*>& out) {
+  out.push_back(o);
+  for (GameObject* c : o->children()) collectSubtree(c, out);
+}
+
+// Every object under these roots, parents before children, in scene order.
+std::vector<GameObject*> objectsUnder(const std::vector<GameObject*>& roots) {
+  std::vector<GameObject*> out;
+  for (GameObject* r : roots)
+    if (!r->destroyed()) collectSubtree(r, out);
+  return out;
+}
+
 // Tags carried, the scenes and tags that each class on the scene's objects and
 // templates asks for (named once per class, at the first object carrying it), and the
 // value of every field that counts the build's scenes.
-void summariseNeeds(const ComponentRegistry& registry, const World& scratch, const std::string& file,
-                    SceneSummary& summary) {
+void summariseNeeds(const ComponentRegistry& registry, const std::vector<GameObject*>& objects,
+                    const std::string& file, SceneSummary& summary) {
   std::set<const ComponentClass*> seen;
-  for (GameObject* o : scratch.allObjects()) {
+  for (GameObject* o : objects) {
     if (!o->tag().empty()) summary.tags.insert(o->tag());
     for (auto& c : o->components()) {
       const ComponentClass* cls = c ? registry.classOf(*c) : nullptr;
@@ -336,11 +398,10 @@ void summariseNeeds(const ComponentRegistry& registry, const World& scratch, con
   summary.complete = true;
 }
 
-// Reads and checks; fills errors. Returns the source when it is sound.
+// Reads the file and checks its outline; fills errors. Null when it goes no further.
 std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry,
                                              const std::shared_ptr<const AssetSource>& assets,
-                                             const SceneEntry& entry, std::vector<std::string>& errors,
-                                             SceneSummary* summary = nullptr) {
+                                             const SceneEntry& entry, std::vector<std::string>& errors) {
   auto src = std::make_shared<SceneSource>();
   src->file = entry.file;
   src->assets = assets;
@@ -384,30 +445,47 @@ std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry,
     errors.push_back(entry.file + ": \"templates\" must be an object of name: object");
     return nullptr;
   }
+  return src;
+}
 
-  // Dry run into a scratch world: no callbacks run there.
-  World scratch;
-  scratch.log().addSink([](LogLevel, std::string_view) {});
-  Builder b(scratch, src, &errors);
+// Builds the scene's objects into `world` without creating a component, then checks
+// them, with a copy of each template, taken down again; fills errors. `staying`: the
+// roots of `world` that outlive the load (null in a scratch world).
+BuiltScene buildScene(World& world, const std::shared_ptr<const SceneSource>& src,
+                      const std::vector<GameObject*>* staying, std::vector<std::string>& errors,
+                      SceneSummary* summary = nullptr) {
+  const ComponentRegistry& registry = *src->registry;
+  const std::string& file = src->file;
+  const Json& doc = src->doc;
+  BuiltScene built;
+  std::vector<GameObject*> roots;
+  Builder b(world, src, &errors);
   b.summarise(summary);
+  Builder::Scope sceneScope{staying, &roots};
+  b.lookIn(&sceneScope);
   for (const Json& o : doc["objects"]) b.build(o, nullptr, "");
   b.applyFields(nullptr);
-  b.takeBatch();
-  std::set<GameObject*> sceneObjects;
-  for (GameObject* o : scratch.allObjects()) sceneObjects.insert(o);
-  if (doc.contains("templates"))
+  built.batch = b.takeBatch();
+  std::size_t sceneRoots = roots.size();
+  std::vector<GameObject*> objects = objectsUnder(roots);
+  std::set<GameObject*> sceneObjects(objects.begin(), objects.end());
+  if (doc.contains("templates")) {
+    // As a spawn meets them, beside the scene's objects (kept ones are not looked at).
+    Builder::Scope templateScope{nullptr, &roots};
     for (auto& [name, tj] : doc["templates"].items()) {
       JsonTemplate t(src, name, &tj);
-      t.build(scratch, nullptr, nullptr, nullptr, &errors, false, summary);
+      t.build(world, nullptr, nullptr, nullptr, &errors, false, summary, &templateScope);
     }
-  if (summary) summariseNeeds(registry, scratch, entry.file, *summary);
+    objects = objectsUnder(roots);
+  }
+  if (summary) summariseNeeds(registry, objects, file, *summary);
 
   // Names and classes that the code looks up at run time.
   std::map<std::string, int> nameCount;
   for (GameObject* o : sceneObjects) ++nameCount[o->name()];
   std::map<std::string, int> classCount;
   std::set<std::string> reported;
-  for (GameObject* o : scratch.allObjects()) {
+  for (GameObject* o : objects) {
     for (auto& c : o->components()) {
       const ComponentClass* cls = registry.classOf(*c);
       if (!cls) continue;
@@ -416,7 +494,7 @@ std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry,
         std::string key = cls->name + "->" + need.objectName;
         if (reported.count(key)) continue;
         int n = nameCount[need.objectName];
-        std::string where = entry.file + ": object \"" + o->path() + "\", component \"" + cls->name + "\": ";
+        std::string where = file + ": object \"" + o->path() + "\", component \"" + cls->name + "\": ";
         if (n == 0) {
           errors.push_back(where + "looks up an object named \"" + need.objectName + "\", which the scene lacks");
           reported.insert(key);
@@ -440,12 +518,26 @@ std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry,
   for (auto& [name, n] : classCount) {
     const ComponentClass* cls = registry.find(name);
     if (cls && cls->uniqueInScene && n > 1)
-      errors.push_back(entry.file + ": component \"" + name + "\" is looked up as the scene's only one, but " +
+      errors.push_back(file + ": component \"" + name + "\" is looked up as the scene's only one, but " +
                        std::to_string(n) + " objects carry it");
   }
-  if (!errors.empty()) return nullptr;
-  return src;
+  for (std::size_t i = sceneRoots; i < roots.size(); ++i) world.destroyNow(roots[i]);
+  roots.resize(sceneRoots);
+  built.roots = std::move(roots);
+  return built;
 }
+
+std::string joined(const std::vector<std::string>& errors) {
+  std::ostringstream s;
+  for (std::size_t i = 0; i < errors.size(); ++i) s << (i ? "; " : "") << errors[i];
+  return s.str();
+}
+
+// A world for checking a scene in: no callback runs there, and nothing is logged.
+struct ScratchWorld {
+  World world;
+  ScratchWorld() { world.log().addSink([](LogLevel, std::string_view) {}); }
+};
 
 }  // namespace
 
@@ -458,18 +550,37 @@ JsonSceneLoader::JsonSceneLoader(const ComponentRegistry& registry, const fs::pa
 std::unique_ptr<PreparedScene> JsonSceneLoader::prepare(const SceneEntry& scene, std::string& error) {
   std::vector<std::string> errors;
   auto src = readScene(registry_, assets_, scene, errors);
-  if (!src) {
-    std::ostringstream s;
-    for (std::size_t i = 0; i < errors.size(); ++i) s << (i ? "; " : "") << errors[i];
-    error = s.str();
+  if (src) {
+    ScratchWorld scratch;
+    buildScene(scratch.world, src, nullptr, errors);
+  }
+  if (!errors.empty()) {
+    error = joined(errors);
     return nullptr;
   }
   return std::make_unique<JsonPreparedScene>(src);
 }
 
+std::unique_ptr<PreparedScene> JsonSceneLoader::build(World& world, const SceneEntry& scene,
+                                                      const std::vector<GameObject*>& staying, std::string& error) {
+  std::vector<std::string> errors;
+  BuiltScene built;
+  if (auto src = readScene(registry_, assets_, scene, errors)) built = buildScene(world, src, &staying, errors);
+  if (!errors.empty()) {
+    // Never created, so taken down without a callback.
+    for (GameObject* r : built.roots) world.destroyNow(r);
+    error = joined(errors);
+    return nullptr;
+  }
+  return std::make_unique<JsonBuiltScene>(std::move(built));
+}
+
 std::vector<std::string> JsonSceneLoader::check(const SceneEntry& scene, SceneSummary* summary) {
   std::vector<std::string> errors;
-  readScene(registry_, assets_, scene, errors, summary);
+  if (auto src = readScene(registry_, assets_, scene, errors)) {
+    ScratchWorld scratch;
+    buildScene(scratch.world, src, nullptr, errors, summary);
+  }
   return errors;
 }
 

@@ -11,10 +11,13 @@
 // Object references are paths of names from the scene root; inside a template "./a/b"
 // is relative to the template's own root. A template field names a template of the
 // file or, when the file has none of that name, a scene object by its path, which is
-// copied as it is at the moment of each spawn (platform/data/object_copy.h). A scene is read in full into a scratch world
-// before it is accepted, so every fault (malformed JSON, unknown class, field or handler,
-// wrong type, dangling reference, a looked-up object missing or not unique, a path
-// leaving the asset folder) is reported before the running scene is touched.
+// copied as it is at the moment of each spawn (platform/data/object_copy.h). A scene is
+// built once, into the world it loads into, beside the running scene and apart from it,
+// with no component created, and checked in full before it is accepted: every fault
+// (malformed JSON, unknown class, field or handler, wrong type, dangling reference, a
+// looked-up object missing or not unique, a path leaving the asset folder) is reported,
+// and what was built taken down, before the running scene is touched. Validation
+// builds into a scratch world the same way.
 #pragma once
 
 #include <filesystem>
@@ -54,7 +57,10 @@ class JsonSceneLoader final : public SceneLoader {
   // Scene files under a folder.
   JsonSceneLoader(const ComponentRegistry& registry, const std::filesystem::path& assetRoot);
 
+  // Checked in a scratch world; instantiate builds it again.
   std::unique_ptr<PreparedScene> prepare(const SceneEntry& scene, std::string& error) override;
+  std::unique_ptr<PreparedScene> build(World& world, const SceneEntry& scene, const std::vector<GameObject*>& staying,
+                                       std::string& error) override;
   // Reads and checks a scene file; every fault found, one line each. `summary`, when
   // given, is filled with what the scene needs of its build.
   std::vector<std::string> check(const SceneEntry& scene, SceneSummary* summary = nullptr);

@@ -146,6 +146,102 @@ TEST_F(SceneLoading, ABrokenSceneIsRefusedBeforeTheCurrentOneIsTouched) {
       << errors_[0];
 }
 
+// A scene is built beside the running one before it is checked in full, so a fault
+// found only once its objects exist must take all of them down again, leaving the
+// running scene as it was: inside a frame (a handler's load) as well as outside.
+TEST_F(SceneLoading, ASceneRefusedLateLeavesTheRunningSceneWhole) {
+  struct LateFault {
+    const char* what;
+    const char* scene;
+  };
+  const LateFault faults[] = {
+      {"dangling reference in the last object",
+       R"({"scene": "B", "objects": [{"name": "OnlyInB", "children": [{"name": "Kid"}]},
+          {"name": "Last", "components": [{"type": "Holder", "target": "OnlyInB/Nobody"}]}]})"},
+      {"looked-up object missing",
+       R"({"scene": "B", "objects": [{"name": "OnlyInB"}, {"name": "N", "components": [{"type": "Needy"}]}]})"},
+      {"a scene's only component twice",
+       R"({"scene": "B", "objects": [{"name": "P", "components": [{"type": "Only"}]},
+          {"name": "Q", "components": [{"type": "Only"}]}]})"},
+      {"a broken template",
+       R"({"scene": "B", "objects": [{"name": "OnlyInB", "components": [{"type": "Holder", "prefab": "T"}]}],
+          "templates": {"T": {"name": "T", "components": [{"type": "Holder", "count": "many"}]}}})"},
+  };
+  auto snapshot = [this] {
+    std::vector<std::string> paths;
+    for (GameObject* o : world_.allObjects()) paths.push_back(o->path() + (o->activeSelf() ? "" : " (inactive)"));
+    return paths;
+  };
+  for (const auto& fault : faults)
+    for (bool inFrame : {false, true}) {
+      SCOPED_TRACE(std::string(fault.what) + (inFrame ? ", in a frame" : ""));
+      write("scenes/b.json", fault.scene);
+      errors_.clear();
+      std::vector<std::string> before = snapshot();
+      std::size_t count = world_.objectCount();
+      if (inFrame) {
+        struct Caller : Component {
+          bool done = false;
+          void onUpdate() override {
+            if (!done) world().loadScene("B");
+            done = true;
+          }
+        };
+        GameObject* caller = world_.createObject("Caller");
+        caller->addComponent<Caller>();
+        world_.runFrame(1.0f / 60);
+        world_.destroyNow(caller);
+      } else {
+        world_.loadScene("B");
+      }
+      EXPECT_EQ(world_.activeSceneName(), "A");
+      ASSERT_EQ(errors_.size(), 1u) << ::testing::PrintToString(errors_);
+      EXPECT_NE(errors_[0].find("cannot load scene \"B\""), std::string::npos) << errors_[0];
+      EXPECT_EQ(snapshot(), before);
+      EXPECT_EQ(world_.objectCount(), count);
+      auto* h = world_.findObject("GameManager")->getComponent<Holder>();
+      EXPECT_TRUE(h->isActiveAndEnabled());
+      ASSERT_TRUE(h->target);
+      EXPECT_EQ(h->target->path(), "Thing/Child");
+      GameObject* bullet = world_.spawn(h->prefab, {0, 0, 0});
+      ASSERT_NE(bullet, nullptr);
+      EXPECT_EQ(bullet->getComponent<Holder>()->target.get(), bullet->find("Tip"));
+      world_.destroyNow(bullet);
+      world_.runFrame(1.0f / 60);
+    }
+  write("scenes/b.json", R"({"scene": "B", "objects": [{"name": "OnlyInB"}]})");
+  EXPECT_TRUE(world_.loadSceneNow("B"));
+  EXPECT_NE(world_.findObject("OnlyInB"), nullptr);
+  EXPECT_EQ(world_.findObject("GameManager"), nullptr);
+}
+
+// While the scene being left goes, the next one is already built: the leaving scene's
+// last callbacks must not meet it. Paths in the next scene reach the kept objects first,
+// as a look-up does once the load is done.
+TEST_F(SceneLoading, TheSceneBeingLeftDoesNotSeeTheNextAndKeptObjectsAreFoundFirst) {
+  struct Watcher : Component {
+    int* seen;
+    void onDestroy() override {
+      *seen = (world().findPath("OnlyInB") ? 1 : 0) + (world().findObject("OnlyInB") ? 1 : 0) +
+              static_cast<int>(world().findObjectsWithTag("InB").size());
+    }
+  };
+  int seen = -1;
+  world_.createObject("Watch")->addComponent<Watcher>()->seen = &seen;
+  GameObject* music = world_.createObject("Music");
+  world_.createObject("Note", music);
+  world_.keepAcrossLoads(music);
+  write("scenes/b.json", R"({"scene": "B", "objects": [
+      {"name": "OnlyInB", "tag": "InB", "components": [{"type": "Holder", "target": "Music/Note"}]},
+      {"name": "Music", "children": [{"name": "Note"}]}]})");
+  ASSERT_TRUE(world_.loadSceneNow("B"));
+  EXPECT_EQ(seen, 0);
+  auto* h = world_.findObject("OnlyInB")->getComponent<Holder>();
+  ASSERT_TRUE(h->target);
+  EXPECT_EQ(h->target->parent(), music);
+  EXPECT_EQ(h->target.get(), world_.findPath("Music/Note"));
+}
+
 TEST_F(SceneLoading, StartRunsBeforeTheFirstFrameOfTheNewScene) {
   world_.loadScene("A");
   auto* h = world_.findObject("GameManager")->getComponent<Holder>();
