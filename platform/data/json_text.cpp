@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <iterator>
+#include <vector>
 
 namespace engine {
 
@@ -88,23 +90,31 @@ class QuickReader {
     }
   }
 
+  // Items gather on one stack shared by every level, and each array takes its own at
+  // their final count: most arrays are short (points, sizes), and growing each one item
+  // by item would allocate it twice or more.
   bool array(Json& out, int depth) {
     if (depth >= kMaxDepth) return false;
     ++p_;
-    out = Json::array();
-    auto& items = out.get_ref<Json::array_t&>();
+    std::size_t first = items_.size();
     skipBlanks();
     if (p_ != end_ && *p_ == ']') {
       ++p_;
+      out = Json::array();
       return true;
     }
     for (;;) {
       skipBlanks();
-      if (!value(items.emplace_back(), depth + 1)) return false;
+      Json item;  // not read into the stack itself, which nested arrays may move
+      if (!value(item, depth + 1)) return false;
+      items_.push_back(std::move(item));
       skipBlanks();
       if (p_ == end_) return false;
       if (*p_ == ']') {
         ++p_;
+        auto begin = items_.begin() + static_cast<std::ptrdiff_t>(first);
+        out = Json::array_t(std::make_move_iterator(begin), std::make_move_iterator(items_.end()));
+        items_.erase(begin, items_.end());
         return true;
       }
       if (*p_ != ',') return false;
@@ -279,6 +289,7 @@ class QuickReader {
 
   const char* p_;
   const char* end_;
+  std::vector<Json> items_;
 };
 
 // The library's messages start with "[json.exception.kind.id] "; a player needs the rest.
@@ -334,6 +345,36 @@ Json parseJsonText(std::string_view text) {
   } catch (const Json::exception& e) {
     throw DataError("malformed JSON: " + withoutPrefix(e.what()));
   }
+}
+
+namespace {
+
+constexpr int kReleaseDepth = 200;
+
+// Empties `value` if it holds anything, its children first, so that each value
+// destroyed holds nothing (or is a plain value) by then. Below the depth bound the
+// library destroys what is left its own way.
+void empty(Json& value, int depth) {
+  if (value.is_array()) {
+    auto& items = value.get_ref<Json::array_t&>();
+    if (depth < kReleaseDepth)
+      for (Json& item : items)
+        if (item.is_structured()) empty(item, depth + 1);
+    items.clear();
+  } else if (value.is_object()) {
+    auto& members = value.get_ref<Json::object_t&>();
+    if (depth < kReleaseDepth)
+      for (auto& member : members)
+        if (member.second.is_structured()) empty(member.second, depth + 1);
+    members.clear();
+  }
+}
+
+}  // namespace
+
+void releaseJson(Json& value) {
+  empty(value, 0);
+  value = nullptr;
 }
 
 std::string shortJson(const Json& value, std::size_t maxChars) {

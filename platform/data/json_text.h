@@ -14,6 +14,12 @@ namespace engine {
 // a number beyond the range of a double, which the JSON library reports otherwise.
 Json parseJsonText(std::string_view text);
 
+// Takes a value apart, leaving null: children before their parents, which costs a
+// fraction of the library's own destructor (that one moves every value of a tree onto
+// a stack of its own, so that no depth of nesting can exhaust the call stack). Past a
+// depth far beyond any scene's, the rest is left to the library.
+void releaseJson(Json& value);
+
 // The value as JSON text, cut to at most `maxChars` characters ("..." marks the cut).
 // Works on values nested to any depth: it never walks deeper than it prints.
 std::string shortJson(const Json& value, std::size_t maxChars = 40);

@@ -22,6 +22,7 @@ struct SceneSource {
   std::shared_ptr<const AssetSource> assets;
   const ComponentRegistry* registry;
   LayerNames layers;
+  ~SceneSource() { releaseJson(doc); }
 };
 
 class JsonTemplate;
