@@ -40,6 +40,7 @@ World::World() : fallbackAds_(std::make_unique<NoAds>()), ads_(fallbackAds_.get(
 
 World::~World() {
   inFrame_ = true;  // destruction below must not recurse into end-of-frame work
+  for (auto& s : systems_) s->beforeWorldTeardown(*this);
   for (GameObject* r : std::vector<GameObject*>(roots_))
     if (r) detachAndRetire(r);
   retired_.clear();

@@ -27,6 +27,9 @@ class WorldSystem {
   // Around a scene load at the end of a frame.
   virtual void beforeSceneUnload(World&) {}
   virtual void afterSceneLoad(World&) {}
+  // The world is being destroyed, its objects next: no frame and no scene load follow,
+  // so a system may let what it holds for them go at once, with itself.
+  virtual void beforeWorldTeardown(World&) {}
   // Order among systems for each hook: lower first.
   virtual int order() const { return 0; }
 };

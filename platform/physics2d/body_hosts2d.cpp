@@ -109,8 +109,12 @@ void Physics2D::Impl::applyKeptPushes() {
 }
 
 void Physics2D::Impl::removeHostRecord(Host* h) {
-  if (h->body->GetFixtureList()) settleNewProxies();
-  b2.DestroyBody(h->body);
+  if (closing) {
+    h->body->GetUserData().pointer = 0;
+  } else {
+    if (h->body->GetFixtureList()) settleNewProxies();
+    b2.DestroyBody(h->body);
+  }
   std::size_t i = h->index;
   if (i + 1 != hosts.size()) {
     hosts[i] = std::move(hosts.back());

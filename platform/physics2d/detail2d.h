@@ -79,6 +79,10 @@ struct Physics2D::Impl {
   std::uint32_t nextColliderId = 1;
   bool topologyDirty = false;  // a body came or went: colliders may change hosts
   bool stepping = false;
+  // The world is going: bodies and fixtures stay in Box2D, which frees them with
+  // itself, instead of leaving it one by one (each fixture's proxies taken out of the
+  // broad phase, the new ones paired first).
+  bool closing = false;
   std::vector<physics2d_detail::Host*> parented;         // scratch for writeBack
   std::vector<physics2d_detail::Host*> kinematic;        // scratch for the overlap tests
   std::vector<physics2d_detail::ContactEvent2D> events;  // scratch for delivery

@@ -52,6 +52,8 @@ void Physics2D::setGravity(Vec2 g) { impl_->b2.SetGravity(physics2d_detail::toB2
 
 void Physics2D::syncTransforms() { impl_->syncTransforms(); }
 
+void Physics2D::beforeWorldTeardown(World&) { impl_->closing = true; }
+
 void Physics2D::physicsStep(World&, float seconds) {
   Impl& m = *impl_;
   if (seconds <= 0) return;

@@ -32,7 +32,7 @@ std::vector<Collider2D*> Physics2D::overlapPointAll(Vec2 worldPoint) {
     b2Vec2 p;
     std::vector<Collider2D*> found;
     bool ReportFixture(b2Fixture* f) override {
-      if (!f->TestPoint(p)) return true;
+      if (!stateOf(f) || !f->TestPoint(p)) return true;
       Collider2D* c = stateOf(f)->collider;
       if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
       return true;
@@ -73,6 +73,7 @@ RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float maxDistance) 
     b2Vec2 point{0, 0}, normal{0, 0};
     float fraction = 1;
     float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
+      if (!stateOf(f)) return -1;  // a fixture of a world being taken down: passed over
       fixture = f;
       point = p;
       normal = n;

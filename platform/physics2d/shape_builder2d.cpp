@@ -69,11 +69,14 @@ void Physics2D::Impl::settleNewProxies() {
 }
 
 void Physics2D::Impl::destroyFixtures(ColliderState& s) {
-  if (!s.fixtures.empty()) settleNewProxies();
+  if (!s.fixtures.empty() && !closing) settleNewProxies();
   for (b2Fixture* f : s.fixtures) {
     if (f->IsSensor()) --sensorFixtures;
     contacts.forgetFixture(f);
-    f->GetBody()->DestroyFixture(f);
+    if (closing)
+      f->GetUserData().pointer = 0;  // left to Box2D: queries pass over it
+    else
+      f->GetBody()->DestroyFixture(f);
   }
   s.fixtures.clear();
   s.masses.clear();

@@ -106,3 +106,42 @@ TEST_F(Queries2DTest, APressOverAColliderReachesItsObject) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// A world being destroyed leaves its bodies to Box2D, which frees them with itself; a
+// callback of that teardown that asks the physics still finds only the colliders not
+// yet gone, touching or not.
+TEST(Queries2DTeardown, CallbacksWhileTheWorldGoesFindOnlyCollidersStillThere) {
+  struct Probe : Component {
+    std::vector<std::string>* seen;
+    void onDestroy() override {
+      Physics2D* physics = Physics2D::of(world());
+      RaycastHit2D hit = physics->raycast({-5, 0}, {1, 0}, 10);
+      seen->push_back("ray " + (hit.object ? hit.object->name() : std::string("none")));
+      for (Collider2D* c : physics->overlapPointAll({0, 0})) seen->push_back("point " + c->gameObject().name());
+    }
+  };
+  std::vector<std::string> seen;
+  {
+    World world;
+    installPhysics2D(world);
+    auto boxAt = [&](const char* name, Vec2 at, bool dynamic) {
+      GameObject* o = world.createObject(name);
+      o->setPosition({at, 0});
+      if (dynamic) o->addComponent<Rigidbody2D>()->setGravityScale(0);
+      o->addComponent<BoxCollider2D>()->setSize({2, 2});
+      return o;
+    };
+    boxAt("Near", {-1, 0}, true);
+    boxAt("Floor", {0, -1.5f}, false);
+    world.createObject("Probe")->addComponent<Probe>()->seen = &seen;
+    boxAt("Late", {0.5f, 0}, true);
+    for (int i = 0; i < 5; ++i) world.runFrame(Time::kFixedStep, false);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"ray Late", "point Late"}));
+}
+
+}  // namespace
+}  // namespace engine::test
