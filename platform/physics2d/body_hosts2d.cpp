@@ -268,16 +268,16 @@ void Physics2D::Impl::wakeSleepersUnder(const b2Fixture& fixture) {
     }
   } wake;
   wake.self = fixture.GetBody();
-  int children = fixture.GetShape()->GetChildCount();
-  // A chain asks the broad phase once per edge; first see whether any body sleeps at all
-  // (none does in a scene just loaded).
-  if (children > 1) {
-    bool anyAsleep = false;
+  // Only a step puts bodies to sleep: whether any sleeps is looked up once after each
+  // (none does in a scene just loaded, which builds all its fixtures at once).
+  if (!sleepersKnown) {
+    sleepersKnown = true;
+    anyAsleep = false;
     for (const b2Body* b = b2.GetBodyList(); b && !anyAsleep; b = b->GetNext())
       anyAsleep = b->GetType() == b2_dynamicBody && !b->IsAwake();
-    if (!anyAsleep) return;
   }
-  for (int c = 0; c < children; ++c) b2.QueryAABB(&wake, fixture.GetAABB(c));
+  if (!anyAsleep) return;
+  for (int c = 0; c < fixture.GetShape()->GetChildCount(); ++c) b2.QueryAABB(&wake, fixture.GetAABB(c));
 }
 
 void Physics2D::Impl::syncTransforms() {

@@ -83,6 +83,9 @@ struct Physics2D::Impl {
   // itself, instead of leaving it one by one (each fixture's proxies taken out of the
   // broad phase, the new ones paired first).
   bool closing = false;
+  // Whether any dynamic body may sleep; known until the next step (bodies woken since
+  // leave it true, which only costs a query).
+  bool sleepersKnown = false, anyAsleep = false;
   std::vector<physics2d_detail::Host*> parented;         // scratch for writeBack
   std::vector<physics2d_detail::Host*> kinematic;        // scratch for the overlap tests
   std::vector<physics2d_detail::ContactEvent2D> events;  // scratch for delivery

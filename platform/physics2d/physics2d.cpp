@@ -98,6 +98,7 @@ void Physics2D::physicsStep(World&, float seconds) {
     m.b2.Step(seconds / splits, kVelocityIterations, kPositionIterations);
   m.stepping = false;
   m.proxiesSinceStep = 0;
+  m.sleepersKnown = false;
   m.b2.ClearForces();
 
   for (auto& owned : m.hosts) {
