@@ -61,9 +61,9 @@ void Physics3D::Impl::findContacts() {
   auto isCompound = [](const btCollisionObject* o) {
     return o->getCollisionShape()->getShapeType() == COMPOUND_SHAPE_PROXYTYPE;
   };
-  int n = dispatcher.getNumManifolds();
+  int n = manifoldCount();
   for (int i = 0; i < n; ++i) {
-    btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    btPersistentManifold* m = manifold(i);
     int points = m->getNumContacts();
     if (points == 0) continue;
     const btCollisionObject* o0 = m->getBody0();

@@ -75,11 +75,27 @@ struct Physics3D::Impl {
   ~Impl();
 
   World& world;
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  // Bullet's world, made when the first body or trigger joins: its collision
+  // configuration fills pools of megabytes up front, which a game without 3D physics
+  // never needs.
+  struct Bullet {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  };
+  std::unique_ptr<Bullet> bullet;
+  btVector3 gravity{0, -9.81f, 0};
+  btDiscreteDynamicsWorld& dynamics() {
+    if (!bullet) {
+      bullet = std::make_unique<Bullet>();
+      bullet->dynamics.setGravity(gravity);
+    }
+    return bullet->dynamics;
+  }
+  int manifoldCount() const { return bullet ? bullet->dispatcher.getNumManifolds() : 0; }
+  btPersistentManifold* manifold(int i) const { return bullet->dispatcher.getManifoldByIndexInternal(i); }
 
   std::vector<std::unique_ptr<physics3d_detail::Host3D>> hosts;
   std::unordered_map<const GameObject*, physics3d_detail::Host3D*> staticHosts;

@@ -171,7 +171,7 @@ void Physics3D::Impl::removeCollider(Collider& c) {
   Collider3DState* s = c.state_;
   if (!s) return;
   detach(*s);
-  if (s->trigger) dynamics.removeCollisionObject(s->trigger.get());
+  if (s->trigger) dynamics().removeCollisionObject(s->trigger.get());
   s->trigger.reset();
   colliderById.erase(s->id);
   std::erase_if(touching, [id = s->id](const Touch& t) {
@@ -284,7 +284,7 @@ void Physics3D::Impl::applyBodySettings(Host3D& h) {
   b.setDamping(rb.drag_, rb.angularDrag_);
   if (rb.useGravity_ && !rb.isKinematic_) {
     b.setFlags(b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-    b.setGravity(dynamics.getGravity());
+    b.setGravity(gravity);
   } else {
     b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     b.setGravity(btVector3(0, 0, 0));
@@ -306,7 +306,7 @@ void Physics3D::Impl::addToWorld(Host3D& h) {
     group = kDynamicGroup;
     mask = btBroadphaseProxy::AllFilter;
   }
-  dynamics.addRigidBody(h.body.get(), group, mask);
+  dynamics().addRigidBody(h.body.get(), group, mask);
   // addRigidBody sets world gravity on dynamic bodies; the setting decides.
   if (h.rigidbody && (!h.rigidbody->useGravity_ || h.rigidbody->isKinematic_))
     h.body->setGravity(btVector3(0, 0, 0));
@@ -315,12 +315,12 @@ void Physics3D::Impl::addToWorld(Host3D& h) {
 
 void Physics3D::Impl::removeFromWorld(Host3D& h) {
   if (!h.inWorld) return;
-  dynamics.removeRigidBody(h.body.get());
+  dynamics().removeRigidBody(h.body.get());
   h.inWorld = false;
 }
 
 void Physics3D::Impl::rebuildTrigger(Collider3DState& s) {
-  if (s.trigger) dynamics.removeCollisionObject(s.trigger.get());
+  if (s.trigger) dynamics().removeCollisionObject(s.trigger.get());
   const GameObject& o = s.collider->gameObject();
   s.builtScale = absScale(o.lossyScale());
   s.seenStamp = o.transformStamp();
@@ -339,7 +339,7 @@ void Physics3D::Impl::rebuildTrigger(Collider3DState& s) {
   int mask = kDynamicGroup | kKinematicGroup | kBodyTriggerGroup;
   if (rb) mask |= kStaticGroup | kTriggerGroup;
   if (rb && rb->host_) s.trigger->setIgnoreCollisionCheck(rb->host_->body.get(), true);
-  dynamics.addCollisionObject(s.trigger.get(), rb ? kBodyTriggerGroup : kTriggerGroup, mask);
+  dynamics().addCollisionObject(s.trigger.get(), rb ? kBodyTriggerGroup : kTriggerGroup, mask);
   s.isTriggerBuilt = true;
 }
 
@@ -357,10 +357,10 @@ void Physics3D::Impl::teleportToTransform(Host3D& h) {
   h.body->setWorldTransform(t);
   h.body->setInterpolationWorldTransform(t);
   if (h.rigidbody && !h.rigidbody->isKinematic_) h.body->activate(true);
-  if (h.inWorld) dynamics.updateSingleAabb(h.body.get());
+  if (h.inWorld) dynamics().updateSingleAabb(h.body.get());
   // Bodies asleep on a moved collider must not stay resting on nothing.
-  for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
-    btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+  for (int i = 0, n = manifoldCount(); i < n; ++i) {
+    btPersistentManifold* m = manifold(i);
     const btCollisionObject* other = m->getBody0() == h.body.get()   ? m->getBody1()
                                      : m->getBody1() == h.body.get() ? m->getBody0()
                                                                      : nullptr;

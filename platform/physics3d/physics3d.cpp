@@ -9,13 +9,13 @@ using physics3d_detail::fromBt;
 using physics3d_detail::Host3D;
 using physics3d_detail::toBt;
 
-Physics3D::Impl::Impl(World& w) : world(w) { dynamics.setGravity(btVector3(0, -9.81f, 0)); }
+Physics3D::Impl::Impl(World& w) : world(w) {}
 
 Physics3D::Impl::~Impl() {
   // Bodies and triggers leave the Bullet world before it goes.
   for (auto& h : hosts) removeFromWorld(*h);
   for (auto& s : colliders)
-    if (s->trigger) dynamics.removeCollisionObject(s->trigger.get());
+    if (s->trigger) dynamics().removeCollisionObject(s->trigger.get());
 }
 
 Physics3D::Physics3D(World& world) : impl_(std::make_unique<Impl>(world)) {}
@@ -34,10 +34,11 @@ void installPhysics3D(World& world) {
       if (c->isActiveAndEnabled()) c->onEnable();
 }
 
-Vec3 Physics3D::gravity() const { return fromBt(impl_->dynamics.getGravity()); }
+Vec3 Physics3D::gravity() const { return fromBt(impl_->gravity); }
 
 void Physics3D::setGravity(Vec3 g) {
-  impl_->dynamics.setGravity(toBt(g));
+  impl_->gravity = toBt(g);
+  if (impl_->bullet) impl_->bullet->dynamics.setGravity(impl_->gravity);
   for (auto& h : impl_->hosts)
     if (h->rigidbody) impl_->applyBodySettings(*h);
 }
@@ -70,7 +71,7 @@ void Physics3D::physicsStep(World&, float seconds) {
       b.activate(true);
     }
   }
-  m.dynamics.stepSimulation(seconds, 0, seconds);
+  if (m.bullet) m.bullet->dynamics.stepSimulation(seconds, 0, seconds);
   for (auto& owned : m.hosts) {
     Host3D& h = *owned;
     // The body's own flags tell its kind, so the loop stays off the components.

@@ -68,6 +68,17 @@ TEST_F(Physics3DTest, ABodyAddedAtRunTimeFallsUnderGravity) {
   EXPECT_EQ(o->getComponent<BoxCollider>()->attachedRigidbody(), rb);
 }
 
+// Gravity set while the world has no 3D body yet holds for the bodies that come later.
+TEST_F(Physics3DTest, GravitySetBeforeAnyBodyHoldsForTheFirstOne) {
+  Physics3D::of(world)->setGravity({0, -2, 0});
+  step(3);
+  GameObject* o = cube("Rubble", {0, 10, 0});
+  Rigidbody* rb = o->addComponent<Rigidbody>();
+  EXPECT_EQ(Physics3D::of(world)->gravity(), Vec3(0, -2, 0));
+  seconds(1);
+  EXPECT_NEAR(rb->velocity().y, -2, 0.01f);
+}
+
 TEST_F(Physics3DTest, ACubeLandingOnAStaticBoxBeginsExactlyOnce) {
   GameObject* ground = cube("Ground", {0, -0.5f, 0}, {10, 1, 10});
   auto* groundLog = ground->addComponent<ContactLog3D>();
