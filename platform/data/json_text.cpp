@@ -167,9 +167,40 @@ class QuickReader {
       }
     }
     double d;
+    if (shortDecimal(start, q, d)) {
+      out = d;
+      return true;
+    }
     auto r = std::from_chars(start, q, d);
     if (r.ec != std::errc() || r.ptr != q) return false;  // beyond a double: the library says so
     out = d;
+    return true;
+  }
+
+  // Most numbers of a scene are short decimals ("-29.0", "0.347"). With at most 15
+  // digits and 22 after the point, the digits as a whole number and the power of ten are
+  // both exact doubles, and their quotient, rounded once, is the correctly rounded value
+  // (as from_chars gives it, much faster).
+  static bool shortDecimal(const char* p, const char* end, double& out) {
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    bool negative = *p == '-';
+    if (negative) ++p;
+    std::uint64_t digits = 0;
+    int count = 0, after = -1;  // digits read; digits after the point, once it is met
+    for (; p != end; ++p) {
+      if (*p == '.') {
+        after = 0;
+        continue;
+      }
+      if (!digit(*p)) return false;  // an exponent
+      digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+      if (++count > 15) return false;
+      if (after >= 0) ++after;
+    }
+    if (after < 0 || after > 22) return false;
+    double v = static_cast<double>(digits) / kTens[after];
+    out = negative ? -v : v;
     return true;
   }
 

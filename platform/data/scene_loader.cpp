@@ -100,8 +100,25 @@ class Builder final : public FieldContext {
       fail(where, "", "", "an object must be a JSON object");
       return nullptr;
     }
+    // One pass over the keys: scenes hold thousands of objects.
+    const Json *nameJ = nullptr, *tag = nullptr, *position = nullptr, *rotation = nullptr, *scale = nullptr,
+               *comps = nullptr, *kids = nullptr, *active = nullptr;
+    std::vector<const std::string*> unknown;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      const std::string& k = it.key();
+      const Json* v = &it.value();
+      if (k == "name") nameJ = v;
+      else if (k == "tag") tag = v;
+      else if (k == "position") position = v;
+      else if (k == "rotation") rotation = v;
+      else if (k == "scale") scale = v;
+      else if (k == "components") comps = v;
+      else if (k == "children") kids = v;
+      else if (k == "active") active = v;
+      else unknown.push_back(&k);
+    }
     std::string name;
-    if (j.contains("name") && j["name"].is_string()) name = j["name"].get<std::string>();
+    if (nameJ && nameJ->is_string()) name = nameJ->get<std::string>();
     if (name.empty()) {
       fail(where, "", "", "an object needs a non-empty \"name\"");
       name = "?";
@@ -109,61 +126,56 @@ class Builder final : public FieldContext {
     GameObject* o = world_.createObject(name, parent);
     if (!parent && scope_) scope_->built->push_back(o);
     std::string path = o->path();
-    static const std::set<std::string> keys{"name", "tag", "active", "position", "rotation", "scale",
-                                            "components", "children"};
-    for (auto& [k, v] : j.items())
-      if (!keys.count(k)) fail(path, "", k, "unknown object key");
+    for (const std::string* k : unknown) fail(path, "", *k, "unknown object key");
     try {
-      if (j.contains("tag")) {
-        if (!j["tag"].is_string()) throw DataError("\"tag\" must be a string");
-        o->setTag(j["tag"].get<std::string>());
+      if (tag) {
+        if (!tag->is_string()) throw DataError("\"tag\" must be a string");
+        o->setTag(tag->get<std::string>());
       }
-      if (j.contains("position")) {
+      if (position) {
         Vec3 p;
-        FieldCodec<Vec3>::read(j["position"], p, *this);
+        FieldCodec<Vec3>::read(*position, p, *this);
         o->setLocalPosition(p);
       }
-      if (j.contains("rotation")) {
+      if (rotation) {
         Quat q;
-        FieldCodec<Quat>::read(j["rotation"], q, *this);
+        FieldCodec<Quat>::read(*rotation, q, *this);
         o->setLocalRotation(q);
       }
-      if (j.contains("scale")) {
-        if (j["scale"].is_number()) {
-          float s = detail::readFloat(j["scale"]);
-          o->setLocalScale({s, s, s});
+      if (scale) {
+        if (scale->is_number()) {
+          float f = detail::readFloat(*scale);
+          o->setLocalScale({f, f, f});
         } else {
-          Vec3 s;
-          FieldCodec<Vec3>::read(j["scale"], s, *this);
-          o->setLocalScale(s);
+          Vec3 v;
+          FieldCodec<Vec3>::read(*scale, v, *this);
+          o->setLocalScale(v);
         }
       }
     } catch (const DataError& e) {
       fail(path, "", "transform", e.what());
     }
-    if (j.contains("components")) {
-      const Json& comps = j["components"];
-      if (!comps.is_array()) fail(path, "", "components", "must be an array");
+    if (comps) {
+      if (!comps->is_array()) fail(path, "", "components", "must be an array");
       else
-        for (const Json& cj : comps) addComponent(o, cj, path);
+        for (const Json& cj : *comps) addComponent(o, cj, path);
     }
-    if (j.contains("children")) {
-      const Json& kids = j["children"];
-      if (!kids.is_array()) {
+    if (kids) {
+      if (!kids->is_array()) {
         fail(path, "", "children", "must be an array");
       } else if (depth_ >= kMaxDepth) {
         fail(path, "", "children", "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
       } else {
         ++depth_;
-        for (const Json& kj : kids) build(kj, o, path);
+        for (const Json& kj : *kids) build(kj, o, path);
         --depth_;
       }
     }
     // Activation last: an inactive object's components are still created, with the
     // object hidden from the start.
-    if (j.contains("active")) {
-      if (!j["active"].is_boolean()) fail(path, "", "active", "must be true or false");
-      else if (!j["active"].get<bool>()) pendingInactive_.push_back(o);
+    if (active) {
+      if (!active->is_boolean()) fail(path, "", "active", "must be true or false");
+      else if (!active->get<bool>()) pendingInactive_.push_back(o);
     }
     return o;
   }
@@ -236,11 +248,12 @@ class Builder final : public FieldContext {
 
  private:
   void addComponent(GameObject* o, const Json& cj, const std::string& path) {
-    if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+    auto typeAt = cj.is_object() ? cj.find("type") : cj.end();
+    if (typeAt == cj.end() || !typeAt->is_string()) {
       fail(path, "", "components", "each component needs a \"type\" string");
       return;
     }
-    std::string type = cj["type"].get<std::string>();
+    const std::string& type = typeAt->get_ref<const std::string&>();
     const ComponentClass* cls = src_->registry->find(type);
     if (!cls) {
       fail(path, type, "", "unknown component class");

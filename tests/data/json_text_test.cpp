@@ -3,6 +3,7 @@
 // text the library refuses must be refused with the library's message.
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -56,7 +57,9 @@ TEST(JsonText, ReadsAsTheLibraryReads) {
       "0", "-0", "7", "-7", "0.5", "-0.0", "1e3", "1E+3", "2.5e-3", "1.0", "123456789012345678",
       "9223372036854775807", "9223372036854775808", "-9223372036854775808", "-9223372036854775809",
       "18446744073709551615", "18446744073709551616", "1e-400", "4.9e-324", "1.7976931348623157e308",
-      "0.1", "3.14159265358979323846264338327950288", "[1,2.0,-3,4e0]",
+      "0.1", "3.14159265358979323846264338327950288", "[1,2.0,-3,4e0]", "0.347", "-29.0", "2992.582",
+      "123456789012345.6", "12345678901234.5", "0.000000000000000000001", "0.0000000000000000000000001",
+      "9007199254740993.0", "0.30000000000000004", "-0.000", "100000000000000000000000.5",
       // numbers the grammar refuses
       "01", "-", "1.", ".5", "1e", "1e+", "+1", "0x10", "1e400", "-1e400", "[1e999]", "NaN", "Infinity",
       // strings
@@ -72,6 +75,24 @@ TEST(JsonText, ReadsAsTheLibraryReads) {
   expectSameAsLibrary(std::string("\"nul\0byte\"", 10));
   expectSameAsLibrary(std::string(1000, '[') + std::string(1000, ']'));
   expectSameAsLibrary(std::string(1000, '[') + std::string(999, ']'));
+}
+
+// Short decimals take a quicker road to their double: it must land on the same bits.
+TEST(JsonText, ReadsShortDecimalsToTheLibrarysDoubles) {
+  std::mt19937_64 random(12);
+  std::string text = "[";
+  for (int i = 0; i < 20000; ++i) {
+    int digits = 1 + static_cast<int>(random() % 17);
+    std::string number = random() % 2 ? "-" : "";
+    std::string run = std::to_string(1 + random() % 9);
+    while (static_cast<int>(run.size()) < digits) run += static_cast<char>('0' + random() % 10);
+    std::size_t point = 1 + random() % run.size();
+    number += run.substr(0, point) + "." + (point < run.size() ? run.substr(point) : "0");
+    if (random() % 4 == 0) number = (number[0] == '-' ? "-0." : "0.") + std::string(random() % 8, '0') + run;
+    text += (i ? "," : "") + number;
+  }
+  text += "]";
+  expectSameAsLibrary(text);
 }
 
 TEST(JsonText, ReadsEverySceneAndBuildFileAsTheLibraryReads) {
