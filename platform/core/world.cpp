@@ -26,6 +26,19 @@ void resumeGuarded(Routine::Handle h) {
 }
 
 bool routineRunning() { return gRunning > 0; }
+
+// Closes the gaps (nulls) of a list whose items know their own index, telling each
+// item that stays its new index.
+template <class T, class SetIndex>
+void closeGaps(std::vector<T*>& list, SetIndex setIndex) {
+  std::size_t w = 0;
+  for (T* item : list) {
+    if (!item) continue;
+    setIndex(item, w);
+    list[w++] = item;
+  }
+  list.resize(w);
+}
 }  // namespace
 
 // Until a real service is set, nothing ever fills.
@@ -153,13 +166,7 @@ void World::setRoot(GameObject* o, bool isRoot) {
 }
 
 void World::compactRoots() const {
-  std::size_t w = 0;
-  for (GameObject* r : roots_) {
-    if (!r) continue;
-    r->rootSlot_ = w;
-    roots_[w++] = r;
-  }
-  roots_.resize(w);
+  closeGaps(roots_, [](GameObject* r, std::size_t at) { r->rootSlot_ = at; });
   rootGaps_ = 0;
 }
 
@@ -662,25 +669,13 @@ void World::endOfFrame() {
 void World::compact() {
   auto worthIt = [](std::size_t nulls, std::size_t size) { return nulls >= 64 && nulls * 4 >= size; };
   if (worthIt(nullComponents_, components_.size())) {
-    std::size_t w = 0;
-    for (Component* c : components_) {
-      if (!c) continue;
-      c->slot_ = w;
-      components_[w++] = c;
-    }
-    components_.resize(w);
+    closeGaps(components_, [](Component* c, std::size_t at) { c->slot_ = at; });
     nullComponents_ = 0;
   }
   for (int k = 0; k < 3; ++k) {
     HookList& list = hooks_[k];
     if (!worthIt(list.nulls, list.items.size())) continue;
-    std::size_t w = 0;
-    for (Component* c : list.items) {
-      if (!c) continue;
-      c->hookSlot_[k] = w;
-      list.items[w++] = c;
-    }
-    list.items.resize(w);
+    closeGaps(list.items, [k](Component* c, std::size_t at) { c->hookSlot_[k] = at; });
     list.nulls = 0;
   }
 }
