@@ -21,6 +21,7 @@
 #include "platform/render/ui_image.h"
 #include "platform/render/ui_rect.h"
 #include "platform/store/settings_store.h"
+#include "tests/support/test_folder.h"
 
 namespace engine::test {
 namespace {
@@ -37,9 +38,7 @@ void registerKeeper(ComponentRegistry& r) { r.add<Keeper>("Keeper"); }
 class Hub : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("minigames-hub-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = testFolder("minigames-hub");
     fs::remove_all(root_);
     fs::create_directories(root_ / "builds");
     fs::create_directories(root_ / "scenes/hub");

@@ -12,6 +12,7 @@
 #include "platform/audio/silent_audio.h"
 #include "platform/core/world.h"
 #include "platform/data/scene_loader.h"
+#include "tests/support/test_folder.h"
 
 namespace engine::test {
 namespace {
@@ -111,9 +112,7 @@ TEST(ClipSynth, BuiltInClipsAreWellFormedWavFiles) {
 class AudioScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("minigames-audio-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = testFolder("minigames-audio");
     std::filesystem::create_directories(root_ / "scenes");
     std::filesystem::create_directories(root_ / "sounds");
     auto wav = synthesizeWav("coin");

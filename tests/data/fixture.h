@@ -11,6 +11,7 @@
 #include "platform/data/build_files.h"
 #include "platform/data/registry.h"
 #include "platform/data/scene_loader.h"
+#include "tests/support/test_folder.h"
 
 namespace engine::test {
 
@@ -55,9 +56,7 @@ inline void registerTestComponents(ComponentRegistry& r) {
 class AssetFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("minigames-data-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = testFolder("minigames-data");
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "builds");
     std::filesystem::create_directories(root_ / "scenes");

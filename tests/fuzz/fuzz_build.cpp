@@ -3,6 +3,7 @@
 // hub opens a game and played for a few frames. Seeded with the real build profiles.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "platform/data/build_files.h"
@@ -14,6 +15,7 @@ engine::fuzz::FuzzWorld* world = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   world = new engine::fuzz::FuzzWorld();
+  std::atexit([] { world->removeFolder(); });
   return 0;
 }
 

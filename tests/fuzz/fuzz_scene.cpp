@@ -4,6 +4,7 @@
 // a finding. Seeded with the real scenes (scripts/fuzz).
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "tests/fuzz/fuzz_world.h"
 
@@ -13,6 +14,7 @@ engine::fuzz::FuzzWorld* world = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   world = new engine::fuzz::FuzzWorld();
+  std::atexit([] { world->removeFolder(); });
   return 0;
 }
 

@@ -43,6 +43,12 @@ class FuzzWorld {
   }
   ~FuzzWorld() {
     runtime_.reset();
+    removeFolder();
+  }
+
+  // libFuzzer ends the process with exit(), so the world itself is never destroyed; the
+  // targets call this at exit so a run leaves no copy of the scenes behind.
+  void removeFolder() {
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
   }

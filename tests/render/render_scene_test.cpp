@@ -10,6 +10,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_label.h"
 #include "tests/render/ui_fixture.h"
+#include "tests/support/test_folder.h"
 
 namespace engine::test {
 namespace {
@@ -17,9 +18,7 @@ namespace {
 class RenderScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("minigames-render-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = testFolder("minigames-render");
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "scenes");
     std::filesystem::create_directories(root_ / "sprites");

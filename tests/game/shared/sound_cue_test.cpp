@@ -19,6 +19,7 @@
 #include "platform/audio/silent_audio.h"
 #include "platform/core/camera.h"
 #include "platform/data/build_files.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ const char* kScene = R"({"scene": "Cues", "objects": [
 class SoundCueScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("minigames-cues-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = engine::test::testFolder("minigames-cues");
     fs::remove_all(root_);
     fs::create_directories(root_ / "builds");
     fs::create_directories(root_ / "scenes");
