@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/run_command.h"
+#include "tests/support/test_folder.h"
 
 namespace fs = std::filesystem;
 using engine::SqliteStore;
@@ -57,11 +57,7 @@ std::string runHelper(const std::vector<std::string>& args) {
 class SqliteStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = fs::path(::testing::TempDir()) / ("store-" + std::to_string(getpid()) + "-" + name);
+    dir_ = engine::test::testFolder("store");
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     file_ = dir_ / "settings.db";
