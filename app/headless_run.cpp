@@ -132,13 +132,17 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
       if (v.text) out << "\t" << oneLine(*v.text);
       out << "\n";
     }
-  rt.store().save();
   if (o.stats) {
     out << frame << "\tstats\t" << stats.frameLine() << "\n";
     out << frame << "\tstats\t" << stats.endLine(rt.world()) << "\n";
   }
   if (o.dumpStore)
     for (auto& [k, v] : rt.store().snapshot()) out << frame << "\tstore\t" << k << "=" << v << "\n";
+  std::string unsaved;
+  if (!rt.finish(unsaved)) {
+    err << "error: " << unsaved << "\n";
+    return 1;
+  }
   if (shotFailed) {
     err << "the screenshot " << o.screenshot << " could not be written\n";
     return 1;

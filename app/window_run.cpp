@@ -14,6 +14,7 @@ namespace engine {
 
 namespace {
 constexpr const char* kHub = "hub";
+constexpr double kBackgroundSaveSeconds = 2.0;
 }
 
 int runWindowed(const RunOptions& o, std::ostream& err) {
@@ -66,6 +67,12 @@ int runWindowed(const RunOptions& o, std::ostream& err) {
     auto began = Clock::now();
     Window::Events ev = window.pollEvents(rt.world());
     if (ev.quit) break;
+    // Progress reaches the disk before the player turns away, and another window's
+    // progress is read in on coming back.
+    if (ev.focusLost) rt.store().save();
+    if (ev.focusGained) rt.store().lookForChanges();
+    // A phone may end a background app without a word: wait for the commit there.
+    if (ev.background) rt.store().flush(kBackgroundSaveSeconds);
     if (ev.stats) err << "stats: " << stats.frameLine() << "; " << stats.endLine(rt.world()) << "; "
                       << stats.windowLine() << "\n";
     // Back closes an ad, else leaves a game for the hub; in the hub it leaves the application.
@@ -93,7 +100,11 @@ int runWindowed(const RunOptions& o, std::ostream& err) {
     err << "stats: " << stats.endLine(rt.world()) << "\n";
     err << "stats: " << stats.windowLine() << "\n";
   }
-  rt.store().save();
+  std::string unsaved;
+  if (!rt.finish(unsaved)) {
+    err << "error: " << unsaved << "\n";
+    return 1;
+  }
   if (shotFailed) {
     err << "the screenshot " << o.screenshot << " could not be written\n";
     return 1;

@@ -58,9 +58,9 @@ void installSystems(World& world, std::unique_ptr<AudioBackend> audio) {
   });
 }
 
-std::unique_ptr<SettingsStore> openStore(const std::filesystem::path& dataDir, Log& log) {
-  return std::make_unique<SqliteStore>(dataDir / SqliteStore::kFileName,
-                                       [&log](std::string_view line) { log.warning(line); });
+std::unique_ptr<SettingsStore> openStore(const std::filesystem::path& dataDir,
+                                         std::function<void(std::string_view)> warn) {
+  return std::make_unique<SqliteStore>(dataDir / SqliteStore::kFileName, std::move(warn));
 }
 
 std::unique_ptr<AdService> makeAds(std::string_view mode, std::uint64_t seed, const AdTuning& tuning) { return makeAdService(mode, seed, tuning); }

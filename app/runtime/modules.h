@@ -28,7 +28,10 @@ void registerPlatformComponents(ComponentRegistry& registry);
 inline constexpr float kButtonClickVolume = 0.6f;
 void installSystems(World& world, std::unique_ptr<AudioBackend> audio);
 
-std::unique_ptr<SettingsStore> openStore(const std::filesystem::path& dataDir, Log& log);
+// The SQLite store in `dataDir`; `warn` gets its problems, one line each, and may be
+// called until the store is destroyed.
+std::unique_ptr<SettingsStore> openStore(const std::filesystem::path& dataDir,
+                                         std::function<void(std::string_view)> warn);
 std::unique_ptr<AdService> makeAds(std::string_view mode, std::uint64_t seed, const AdTuning& tuning);
 // Wraps a service so every call is reported: "cache L", "cached? L yes|no", "show L".
 std::unique_ptr<AdService> recordAds(AdService& inner, std::function<void(const std::string&)> report);

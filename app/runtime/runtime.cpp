@@ -41,7 +41,10 @@ Runtime::Runtime(RuntimeOptions options, std::vector<Registrar> games) : options
   if (options_.store) {
     store_ = options_.store;
   } else if (!options_.dataDir.empty()) {
-    ownedStore_ = modules::openStore(options_.dataDir, w.log());
+    // Reported by the runtime itself: the store outlives the world and its log.
+    ownedStore_ = modules::openStore(options_.dataDir, [this](std::string_view line) {
+      record("error", std::string(line), -1, true);
+    });
     store_ = ownedStore_.get();
   } else {
     ownedStore_ = std::make_unique<MemoryStore>();
@@ -74,12 +77,28 @@ Runtime::Runtime(RuntimeOptions options, std::vector<Registrar> games) : options
 
 Runtime::~Runtime() {
   // Components may still write to the store as they go; save after they are gone.
-  world_.reset();
+  endWorld();
   if (store_) store_->save();
+  // Before the events it reports into go: the store's last words (what it could not save).
+  ownedStore_.reset();
+}
+
+void Runtime::endWorld() {
+  if (!world_) return;
+  lastFrame_ = world_->time().frameCount();
+  world_.reset();
+}
+
+bool Runtime::finish(std::string& unsaved) {
+  endWorld();
+  if (!store_ || store_->flush(kExitSaveSeconds)) return true;
+  unsaved = store_->unsavedReport();
+  return false;
 }
 
 void Runtime::record(const std::string& kind, const std::string& text, long frame, bool warning) {
-  RunEvent e{frame >= 0 ? frame : world_ ? world_->time().frameCount() : 0, kind, text, warning};
+  if (frame < 0) frame = world_ ? world_->time().frameCount() : lastFrame_;
+  RunEvent e{frame, kind, text, warning};
   if (listener_) listener_(e);
   events_.push_back(std::move(e));
 }

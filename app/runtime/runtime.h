@@ -71,6 +71,12 @@ class Runtime {
   // True when the run should end: a game's quit (its Exit) ends the run only when the run
   // started in that game; opened from the hub, the quit has already returned to the hub.
   bool quitRequested() const { return world_->quitRequested(); }
+  // Ends the run: the scene goes (its components' last writes reach the store), then the
+  // store commits everything, waiting up to kExitSaveSeconds for a lock another program
+  // holds. False, with `unsaved` saying in one line what was not saved, when some of the
+  // run's progress could not be saved. Nothing but the destructor may follow.
+  bool finish(std::string& unsaved);
+  static constexpr double kExitSaveSeconds = 5.0;
   // One frame of `dt` seconds (headless: 1/60 s, nothing drawn).
   void frame(float dt = kHeadlessFrame, bool draw = false);
   void frames(int n) {
@@ -149,6 +155,8 @@ class Runtime {
   };
   std::map<std::string, Hold> holds_;  // held names
   std::string startBuild_;             // the build the run began with
+  void endWorld();
+  long lastFrame_ = 0;  // the world's last frame, for events reported once it is gone
   bool releasePointerNextFrame_ = false;
   bool releaseArmed_ = false;
 };

@@ -32,7 +32,8 @@ void CheckCollosion::onTriggerEnter(const engine::Contact3D& contact) {
 void CheckCollosion::onDisable() {
   // A component that never started has no best to compare with.
   if (!started() || score <= highScore) return;
-  world().store().setInt(highScoreKey, score);
+  // Raised, not set: a better best another window saved since the start stays.
+  world().store().raiseInt(highScoreKey, score);
   world().store().save();
 }
 

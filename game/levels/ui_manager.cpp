@@ -63,8 +63,7 @@ engine::Routine UIManager::Delay() {
     co_await engine::WaitSeconds{1};
     showPanels({Win});
     if (!once) {
-      engine::SettingsStore& store = world().store();
-      store.setInt(kLevelKey, store.getInt(kLevelKey) + 1);
+      world().store().addInt(kLevelKey, 1);
       world().log().info("AD");
       showAdIfCached(world(), kAdLevelComplete);
       once = true;
@@ -74,8 +73,7 @@ engine::Routine UIManager::Delay() {
     co_return;
   }
   if (!coinsAwarded) {
-    engine::SettingsStore& store = world().store();
-    store.setInt(kCoinsKey, store.getInt(kCoinsKey) + coinCount);
+    world().store().addInt(kCoinsKey, coinCount, /*atLeast=*/0);
     coinsAwarded = true;
   }
   hidePanels({HUD, Tutorial});
@@ -91,8 +89,7 @@ engine::Routine UIManager::Delay() {
 void UIManager::Play() { loadChosenLevel(); }
 
 void UIManager::Next() {
-  engine::SettingsStore& store = world().store();
-  store.setInt(kLevelNoKey, store.getInt(kLevelNoKey) + 1);
+  world().store().addInt(kLevelNoKey, 1);
   loadChosenLevel();
 }
 

@@ -15,8 +15,8 @@ void Coins::onTriggerEnter2D(const engine::Contact2D& contact) {
   if (taken_ || !other || other->tag() != kPlayerTag) return;
   taken_ = true;
   if (GameManager12* manager = kGameManager.find(*this)) manager->CoinsCount += 1;
-  engine::SettingsStore& store = world().store();
-  store.setInt(kTotalCoinsKey, store.getInt(kTotalCoinsKey) + 1);
+  // A change, not a value: another window's pickups and purchases in the meantime stand.
+  world().store().addInt(kTotalCoinsKey, 1, /*atLeast=*/0);
   world().destroy(&gameObject());
 }
 

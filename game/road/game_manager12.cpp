@@ -1,5 +1,6 @@
 #include "game/road/game_manager12.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,7 +19,8 @@ void GameManager12::onStart() {
 }
 
 void GameManager12::onUpdate() {
-  int total = world().store().getInt(kTotalCoinsKey);
+  // Negative coins (an edited store) count and show as none.
+  int total = std::max(world().store().getInt(kTotalCoinsKey), 0);
   world().log().info(std::to_string(total));
   if (CoinsNumberDisplay) CoinsNumberDisplay->setText(std::to_string(std::lround(CoinsCount)));
   if (TotalCoinsDisplay) TotalCoinsDisplay->setText(std::to_string(total));

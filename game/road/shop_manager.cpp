@@ -16,13 +16,16 @@ int ShopManager::stored(std::string_view key) { return world().store().getInt(ke
 void ShopManager::store(std::string_view key, int value) { world().store().setInt(key, value); }
 // The stored page, read as one of the two whatever the store held, so the arrows keep it 0 or 1.
 int ShopManager::page() { return std::clamp(stored(kCarKey), 0, 1); }
+// Any value but 0 counts as bought, as Buy has always read it.
+bool ShopManager::carOwned() { return stored(kCarOwnedKey) != 0; }
 
 void ShopManager::onStart() {
   world().log().info("----------------" + std::to_string(stored(kCarOwnedKey)));
   int active = stored(kActiveCarKey);
   // A choice of car 2 without the purchase (an edited store) falls back to car 1.
-  if (active == 2 && stored(kCarOwnedKey) != 1) active = 1;
+  if (active == 2 && !carOwned()) active = 1;
   if (active == 1 || active == 2) applyChoice(active);
+  shownOwned_ = carOwned();
 }
 
 void ShopManager::applyChoice(int activeCar) {
@@ -50,16 +53,33 @@ void ShopManager::onUpdate() {
     showPanels({CarSelected2});
     hidePanels({CarSelected1});
   }
+  // The purchase changed under the shop: another window bought the car, or this one's
+  // purchase no longer fitted what the file held when it was saved.
+  if (carOwned() != shownOwned_) showOwnership();
 }
+
+void ShopManager::showOwnership() {
+  shownOwned_ = carOwned();
+  if (!onCar2Page()) return;
+  if (shownOwned_) {
+    hidePanels({BuyButton});
+    if (stored(kActiveCarKey) != 2) showPanels({CarSelect2});
+  } else {
+    showPanels({BuyButton});
+    hidePanels({CarSelect2, CarSelected2});
+  }
+}
+
+bool ShopManager::onCar2Page() { return Car2 && Car2->activeSelf(); }
 
 void ShopManager::ShopRightButton() {
   store(kCarKey, std::min(page() + 1, 1));
-  int owned = stored(kCarOwnedKey);
+  bool owned = carOwned();
   int active = stored(kActiveCarKey);
-  if (owned == 0) showPanels({BuyButton});
-  if (owned == 1) showPanels({CarSelect2});
+  if (!owned) showPanels({BuyButton});
+  if (owned) showPanels({CarSelect2});
   // Car 2's select button only once it is bought.
-  if (active == 1 && owned == 1) {
+  if (active == 1 && owned) {
     showPanels({CarSelect2});
     hidePanels({CarSelected2});
   }
@@ -82,12 +102,13 @@ void ShopManager::ShopLeftButton() {
 }
 
 void ShopManager::Buy() {
-  int total = stored(kTotalCoinsKey);
-  if (total < PRICE || stored(kCarOwnedKey) != 0) return;
-  store(kTotalCoinsKey, total - PRICE);
+  // The spend and the car are one change, saved at once: both reach the file or neither,
+  // and a window that bought first is never charged again.
+  if (!world().store().purchase(kTotalCoinsKey, PRICE, kCarOwnedKey)) return;
+  world().store().save();
   hidePanels({BuyButton});
   showPanels({CarSelect2, CarSelected1});
-  store(kCarOwnedKey, 1);
+  shownOwned_ = true;
 }
 
 void ShopManager::Select1() {
@@ -99,7 +120,7 @@ void ShopManager::Select1() {
 }
 
 void ShopManager::Select2() {
-  if (stored(kCarOwnedKey) != 1) return;  // car 2 is chosen only once bought
+  if (!carOwned()) return;  // car 2 is chosen only once bought
   store(kActiveCarKey, 2);
   applyChoice(2);
   hidePanels({CarSelect2});

@@ -1,5 +1,5 @@
 // ShopManager: the two-car shop. Two pages, one arrow each way; car 2 costs 500 coins,
-// paid once; either owned car can be chosen. The shop's state lives in the store ("Car"
+// paid once; either owned car can be chosen. Any stored "CarOwned" but 0 counts as bought. The shop's state lives in the store ("Car"
 // page, "CarOwned", "ActiveCar"), read every frame for the arrows and the markers.
 //
 // When the scene opens the stored choice is applied: the shop's picture and the car the
@@ -41,7 +41,12 @@ class ShopManager : public engine::Component {
   int stored(std::string_view key);
   void store(std::string_view key, int value);
   int page();
+  bool carOwned();
+  bool onCar2Page();
   void applyChoice(int activeCar);
+  // Shows car 2's page as bought or not, as the store now says.
+  void showOwnership();
+  bool shownOwned_ = false;
 };
 
 }  // namespace game

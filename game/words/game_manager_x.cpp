@@ -25,7 +25,7 @@ void GameManagerX::Restart() {
 
 void GameManagerX::NextLevel() {
   engine::SettingsStore& store = world().store();
-  store.setInt(kLevelsKey, store.getInt(kLevelsKey) + 1);
+  store.addInt(kLevelsKey, 1);
   showPanel(*this, "GameManagerX.LevelFinishUI", LevelFinishUI, false);
   // Moving on from level k asks through Ad k; the number is read afresh for each test.
   using Ad = void (GameManagerX::*)();

@@ -549,6 +549,8 @@ bool World::performSceneLoad(bool dropKept) {
   for (GameObject* r : built) setRoot(r, false);
   for (auto& s : systems_) s->beforeSceneUnload(*this);
   store_->save();
+  // The scene about to open reads the store: another window's progress is fetched now.
+  store_->lookForChanges();
   bool wasInFrame = inFrame_;
   inFrame_ = true;
   for (GameObject* r : std::vector<GameObject*>(roots_))

@@ -45,6 +45,9 @@ class Window {
     bool quit = false;  // the window was closed or the system ends the app
     bool back = false;  // Escape or the back key
     bool stats = false;  // F3: the player asks what the run costs so far
+    bool focusLost = false;    // another window took the keyboard and pointer
+    bool focusGained = false;  // back in front
+    bool background = false;   // the system sends the app to the background (a phone)
   };
   // Handles every pending event; pointer and key events go into world.input().
   Events pollEvents(World& world);

@@ -1,77 +1,32 @@
 #include "platform/store/sqlite_store.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
-#include <climits>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
-#include <system_error>
 #include <utility>
 
 namespace engine {
 
 namespace {
 
-// Bumped when the table layout changes; a file with another version is not ours to edit.
-constexpr int kSchemaVersion = 1;
+using Clock = std::chrono::steady_clock;
 
-// Fixed statements only: keys and values always travel as bound parameters.
-constexpr const char* kCreateSchema =
-    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
-    "PRAGMA user_version = 1;";
-constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)";
-constexpr const char* kRemove = "DELETE FROM settings WHERE key = ?1";
-// A best score: whichever is larger, the file's value (perhaps saved by another process
-// since we last read it) or ours.
-constexpr const char* kRaise =
-    "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-    "ON CONFLICT (key) DO UPDATE SET value = max(value, excluded.value)";
-constexpr const char* kSelectAll = "SELECT key, value FROM settings";
+// Once open, the writer waits only briefly inside SQLite for a lock and retries on its own
+// schedule, so it can always be stopped.
+constexpr int kWriterBusyTimeoutMs = 100;
+constexpr double kFirstRetrySeconds = 0.05;
+constexpr double kLongestRetrySeconds = 1.0;
+// The line that says what was not saved names this many changes, then counts the rest.
+constexpr std::size_t kChangesNamed = 12;
 
-bool isDamageCode(int rc) {
-  int primary = rc & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
+Clock::duration seconds(double s) { return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)); }
 
-std::string describe(sqlite3* db, int rc) {
-  std::string text = sqlite3_errstr(rc);
-  if (db) {
-    const char* msg = sqlite3_errmsg(db);
-    if (msg && text != msg) text += std::string(" (") + msg + ")";
-  }
-  return text;
-}
+bool isSingleKey(const StoreChange& c) { return c.kind != StoreChange::Kind::Purchase; }
 
-// One statement, finalised on every path.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) {
-    rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  int prepareResult() const { return rc_; }
-  sqlite3_stmt* get() const { return stmt_; }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-  int rc_ = SQLITE_OK;
-};
-
-std::string timestamp() {
-  std::time_t now = std::time(nullptr);
-  char buffer[32] = "unknown-time";
-  if (std::tm* local = std::localtime(&now))
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", local);
-  return buffer;
-}
-
-std::filesystem::path withSuffix(const std::filesystem::path& p, const std::string& suffix) {
-  std::filesystem::path out = p;
-  out += suffix;
-  return out;
+bool touches(const StoreChange& c, std::string_view key) {
+  for (std::string_view k : c.keys())
+    if (k == key) return true;
+  return false;
 }
 
 }  // namespace
@@ -80,383 +35,92 @@ SqliteStore::SqliteStore(std::filesystem::path file, Warn warn)
     : SqliteStore(std::move(file), std::move(warn), Options{}) {}
 
 SqliteStore::SqliteStore(std::filesystem::path file, Warn warn, Options options)
-    : file_(std::move(file)), warn_(std::move(warn)), options_(options) {
-  open();
+    : path_(std::move(file)), warn_(std::move(warn)), options_(options), file_(path_, options.busyTimeoutMs) {
+  // The first open is made here, so the first scene reads what the file holds.
+  openFile(true);
+  file_.setBusyTimeout(kWriterBusyTimeoutMs);
+  takeIn();
+  writer_ = std::thread([this] { writerLoop(); });
 }
 
 SqliteStore::~SqliteStore() {
-  save();
-  close();
+  if (!flush(options_.exitWaitSeconds)) {
+    std::string line = describeUnsaved();
+    if (line != reportedUnsaved_) warn(line);
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  wakeWriter_.notify_all();
+  writer_.join();
+  deliverWarnings();
+  file_.close();
 }
 
-// ---------------------------------------------------------------- reads and writes
+// ---------------------------------------------------------------- the main thread
 
 int SqliteStore::getInt(std::string_view key) {
-  refresh();
   auto it = values_.find(key);
   return it == values_.end() ? 0 : it->second;
 }
 
-bool SqliteStore::hasKey(std::string_view key) {
-  refresh();
-  return values_.find(key) != values_.end();
-}
+bool SqliteStore::hasKey(std::string_view key) { return values_.find(key) != values_.end(); }
 
-void SqliteStore::setInt(std::string_view key, int value) {
-  values_.insert_or_assign(std::string(key), value);
-  markChanged(std::string(key), {Change::Kind::Set, value});
-}
+std::map<std::string, int> SqliteStore::snapshot() { return {values_.begin(), values_.end()}; }
 
-void SqliteStore::deleteKey(std::string_view key) {
-  refresh();
-  auto it = values_.find(key);
-  if (it == values_.end()) return;  // never stored, or already removed
-  values_.erase(it);
-  markChanged(std::string(key), {Change::Kind::Remove});
-}
-
-void SqliteStore::raiseInt(std::string_view key, int value) {
-  if (value <= getInt(key)) return;  // not beaten: nothing to write
-  values_.insert_or_assign(std::string(key), value);
-  auto it = pending_.find(key);
-  // A value this run set or removed on purpose is replaced outright by the better one.
-  bool deliberate = it != pending_.end() && it->second.kind != Change::Kind::Raise;
-  markChanged(std::string(key), {deliberate ? Change::Kind::Set : Change::Kind::Raise, value});
-}
-
-std::map<std::string, int> SqliteStore::snapshot() {
-  refresh();
-  return {values_.begin(), values_.end()};
-}
-
-void SqliteStore::markChanged(std::string key, Change change) {
-  if (pending_.empty()) unsavedFor_ = 0;
-  pending_.insert_or_assign(std::move(key), change);
-}
-
-void SqliteStore::refresh() {
-  if (!db_) return;
-  sqlite3_reset(dataVersion_);
-  int rc = sqlite3_step(dataVersion_);
-  long long version = rc == SQLITE_ROW ? sqlite3_column_int64(dataVersion_, 0) : -1;
-  sqlite3_reset(dataVersion_);
-  if (rc != SQLITE_ROW) {
-    // Busy: what we hold stays, and the next read looks again.
-    if (isDamageCode(rc)) recoverFromDamage(describe(db_, rc));
-    return;
-  }
-  if (version == seenDataVersion_) return;
-  std::map<std::string, int, std::less<>> loaded;
-  std::string problem;
-  bool damaged = false;
-  if (!loadAll(loaded, problem, damaged)) {
-    if (damaged) recoverFromDamage(problem);
-    return;
-  }
-  seenDataVersion_ = version;
-  // This run's unsaved changes stay on top of what the file holds.
-  for (const auto& [key, change] : pending_) {
-    auto it = loaded.find(key);
-    switch (change.kind) {
-      case Change::Kind::Set:
-        loaded.insert_or_assign(key, change.value);
-        break;
-      case Change::Kind::Remove:
-        if (it != loaded.end()) loaded.erase(it);
-        break;
-      case Change::Kind::Raise:
-        if (it == loaded.end()) loaded.emplace(key, change.value);
-        else it->second = std::max(it->second, change.value);
-        break;
+bool SqliteStore::change(const StoreChange& c) {
+  bool queuedForKey = std::any_of(pending_.begin(), pending_.end(), [&](const Queued& q) { return touches(q.change, c.key); });
+  // Removing what was never stored, and nothing on its way to be, is no change.
+  if (c.kind == StoreChange::Kind::Remove && !queuedForKey && values_.find(c.key) == values_.end()) return true;
+  if (!applyChange(values_, c)) return false;
+  if (c.kind == StoreChange::Kind::Set || c.kind == StoreChange::Kind::Remove) {
+    // A set or a removal makes this frame's earlier changes of the same key moot; a
+    // purchase that read the key stays, and so does everything before it.
+    for (auto it = pending_.end(); it != pending_.begin();) {
+      --it;
+      if (it->seq <= handedThrough_ || (!isSingleKey(it->change) && touches(it->change, c.key))) break;
+      if (it->change.key == c.key) it = pending_.erase(it);
     }
   }
-  values_ = std::move(loaded);
-}
-
-bool SqliteStore::loadAll(std::map<std::string, int, std::less<>>& out, std::string& problem, bool& damaged) {
-  Statement all(db_, kSelectAll);
-  int rc = all.prepareResult();
-  if (rc != SQLITE_OK) {
-    problem = "no settings table of the expected form: " + describe(db_, rc);
-    damaged = isDamageCode(rc) || (rc & 0xff) == SQLITE_ERROR;
-    return false;
-  }
-  while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
-    if (sqlite3_column_type(all.get(), 0) != SQLITE_TEXT || sqlite3_column_type(all.get(), 1) != SQLITE_INTEGER) {
-      problem = "a row that is not a text key with an integer value";
-      damaged = true;
-      return false;
-    }
-    sqlite3_int64 value = sqlite3_column_int64(all.get(), 1);
-    if (value < INT_MIN || value > INT_MAX) {
-      problem = "a value outside the integer range";
-      damaged = true;
-      return false;
-    }
-    auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
-    out.insert_or_assign(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 0))),
-                         static_cast<int>(value));
-  }
-  if (rc != SQLITE_DONE) {
-    problem = describe(db_, rc);
-    damaged = isDamageCode(rc);
-    return false;
-  }
+  pending_.push_back({nextSeq_++, c});
   return true;
 }
 
-// ---------------------------------------------------------------- saving
-
-void SqliteStore::tick(float unscaledSeconds) {
-  if (pending_.empty()) return;
-  if (unscaledSeconds > 0) unsavedFor_ += unscaledSeconds;
-  // A little slack so sixty frames of 1/60 s count as the full second they are.
-  if (unsavedFor_ + 1e-4 >= options_.saveIntervalSeconds) save();
-}
-
-void SqliteStore::save() {
-  if (pending_.empty() || !db_) return;
-  std::string problem;
-  bool damaged = false;
-  if (commit(problem, damaged)) {
-    pending_.clear();
-    unsavedFor_ = 0;
-    if (saveFailing_) warn("settings store \"" + file_.string() + "\": saving works again");
-    saveFailing_ = false;
-    return;
-  }
-  // Retry on the next interval rather than every frame.
-  unsavedFor_ = 0;
-  if (damaged) {
-    recoverFromDamage(problem);
-    return;
-  }
-  if (!saveFailing_)
-    warn("settings store \"" + file_.string() + "\": could not save (" + problem +
-         "); the changes are kept and saving will be tried again");
-  saveFailing_ = true;
-}
-
-bool SqliteStore::commit(std::string& problem, bool& damaged) {
-  auto fail = [&](int rc) {
-    problem = describe(db_, rc);
-    damaged = isDamageCode(rc);
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
-  };
-  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-  for (const auto& [key, change] : pending_) {
-    bool removal = change.kind == Change::Kind::Remove;
-    sqlite3_stmt* stmt = removal ? remove_ : change.kind == Change::Kind::Raise ? raise_ : upsert_;
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    rc = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (rc == SQLITE_OK && !removal) rc = sqlite3_bind_int64(stmt, 2, change.value);
-    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-    sqlite3_reset(stmt);
-    if (rc != SQLITE_DONE) return fail(rc);
-  }
-  rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
-  return true;
-}
-
-// ---------------------------------------------------------------- opening
-
-void SqliteStore::open() {
-  std::error_code ec;
-  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  std::string problem;
-  switch (openAndLoad(problem)) {
-    case OpenResult::Ok:
-      return;
-    case OpenResult::Damaged:
-      recoverFromDamage(problem);
-      return;
-    case OpenResult::Unavailable:
-      warn("settings store \"" + file_.string() + "\" cannot be opened (" + problem +
-           "); the file is left untouched and settings are kept in memory only for this run");
-      return;
-  }
-}
-
-SqliteStore::OpenResult SqliteStore::openAndLoad(std::string& problem) {
-  close();
-  int rc = sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr);
-  if (rc != SQLITE_OK) {
-    problem = describe(db_, rc);
-    close();
-    return isDamageCode(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
-  }
-  sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
-  OpenResult result = checkSchemaAndLoad(problem);
-  if (result != OpenResult::Ok) close();
-  return result;
-}
-
-SqliteStore::OpenResult SqliteStore::checkSchemaAndLoad(std::string& problem) {
-  auto failure = [&](int rc) {
-    problem = describe(db_, rc);
-    return isDamageCode(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
-  };
-  // The first read of the file: this is where a foreign or broken file shows itself.
+void SqliteStore::handOver() {
+  if (pending_.empty() || pending_.back().seq <= handedThrough_) return;
   {
-    Statement check(db_, "PRAGMA quick_check");
-    if (check.prepareResult() != SQLITE_OK) return failure(check.prepareResult());
-    int rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) return failure(rc);
-    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    std::string verdict = text ? text : "";
-    if (verdict != "ok") {
-      // The check reports several lines; a log line is one.
-      for (char& c : verdict)
-        if (c == '\n' || c == '\r') c = ' ';
-      if (verdict.size() > 160) verdict = verdict.substr(0, 160) + "...";
-      problem = "integrity check failed: " + verdict;
-      return OpenResult::Damaged;
-    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const Queued& q : pending_)
+      if (q.seq > handedThrough_) toWriter_.push_back(q);
   }
-  int version = 0;
-  int objects = 0;
+  handedThrough_ = pending_.back().seq;
+  wakeWriter_.notify_all();
+}
+
+void SqliteStore::takeIn() {
+  std::optional<FileState> state;
   {
-    Statement v(db_, "PRAGMA user_version");
-    int rc = v.prepareResult() == SQLITE_OK ? sqlite3_step(v.get()) : v.prepareResult();
-    if (rc != SQLITE_ROW) return failure(rc);
-    version = sqlite3_column_int(v.get(), 0);
-    Statement n(db_, "SELECT count(*) FROM sqlite_master");
-    rc = n.prepareResult() == SQLITE_OK ? sqlite3_step(n.get()) : n.prepareResult();
-    if (rc != SQLITE_ROW) return failure(rc);
-    objects = sqlite3_column_int(n.get(), 0);
+    std::lock_guard<std::mutex> lock(mutex_);
+    state.swap(fromWriter_);
+    if (sharedMovedAside_) movedAside_ = sharedMovedAside_;
   }
-  if (version == 0 && objects == 0) {
-    // A new (or empty) file: nothing in it to lose.
-    if (!createSchema(problem)) return OpenResult::Unavailable;
-  } else if (version != kSchemaVersion) {
-    problem = "not a settings database of this program (schema version " + std::to_string(version) +
-              ", expected " + std::to_string(kSchemaVersion) + ")";
-    return OpenResult::Damaged;
+  if (state) {
+    while (!pending_.empty() && pending_.front().seq <= state->committedThrough) pending_.pop_front();
+    values_ = std::move(state->values);
+    // What this process did and the file does not hold yet stays on top of it.
+    for (const Queued& q : pending_) applyChange(values_, q.change);
   }
+  deliverWarnings();
+}
 
+void SqliteStore::deliverWarnings() {
+  std::vector<std::string> lines;
   {
-    // Exactly the two columns this store writes, or the file belongs to something else.
-    Statement columns(db_, "SELECT name FROM pragma_table_info('settings') ORDER BY cid");
-    if (columns.prepareResult() != SQLITE_OK) return failure(columns.prepareResult());
-    std::string names;
-    int rc;
-    while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
-      auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
-      names += std::string(names.empty() ? "" : ",") + (name ? name : "");
-    }
-    if (rc != SQLITE_DONE) return failure(rc);
-    if (names != "key,value") {
-      problem = names.empty() ? "no settings table" : "a settings table with columns " + names;
-      return OpenResult::Damaged;
-    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    lines.swap(warnings_);
   }
-
-  if (sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, kRemove, -1, &remove_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, kRaise, -1, &raise_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &dataVersion_, nullptr) != SQLITE_OK) {
-    problem = "the settings table has an unexpected form: " + std::string(sqlite3_errmsg(db_));
-    return OpenResult::Damaged;
-  }
-  // The version first: a commit that lands between the two is read again next time.
-  int rc = sqlite3_step(dataVersion_);
-  seenDataVersion_ = rc == SQLITE_ROW ? sqlite3_column_int64(dataVersion_, 0) : -1;
-  sqlite3_reset(dataVersion_);
-  std::map<std::string, int, std::less<>> loaded;
-  bool damaged = false;
-  if (!loadAll(loaded, problem, damaged)) return damaged ? OpenResult::Damaged : OpenResult::Unavailable;
-  values_ = std::move(loaded);
-  return OpenResult::Ok;
-}
-
-bool SqliteStore::createSchema(std::string& problem) {
-  char* message = nullptr;
-  std::string sql = std::string("BEGIN IMMEDIATE;") + kCreateSchema + "COMMIT;";
-  int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
-  if (rc == SQLITE_OK) return true;
-  problem = message ? message : sqlite3_errstr(rc);
-  sqlite3_free(message);
-  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  return false;
-}
-
-// ---------------------------------------------------------------- damage
-
-void SqliteStore::recoverFromDamage(const std::string& problem) {
-  close();
-  std::string moveProblem;
-  if (!moveAside(moveProblem)) {
-    warn("settings store \"" + file_.string() + "\" is damaged (" + problem +
-         ") and could not be moved aside (" + moveProblem +
-         "); the file is left untouched and settings are kept in memory only for this run");
-    return;
-  }
-  // What this run already holds (nothing at start-up) goes into the fresh file.
-  std::map<std::string, int, std::less<>> held = std::move(values_);
-  std::string openProblem;
-  if (openAndLoad(openProblem) != OpenResult::Ok) {
-    values_ = std::move(held);
-    warn("settings store \"" + file_.string() + "\" was damaged (" + problem + ") and moved to \"" +
-         movedAside_->string() + "\", but a fresh store cannot be created (" + openProblem +
-         "); settings are kept in memory only for this run");
-    return;
-  }
-  values_ = std::move(held);
-  pending_.clear();
-  for (const auto& [key, value] : values_) pending_.emplace(key, Change{Change::Kind::Set, value});
-  warn("settings store \"" + file_.string() + "\" was damaged (" + problem + "); moved it to \"" +
-       movedAside_->string() + "\" and started a fresh store");
-  // Written directly: a fresh file that fails again is not moved aside a second time.
-  std::string commitProblem;
-  bool damagedAgain = false;
-  if (pending_.empty() || commit(commitProblem, damagedAgain)) {
-    pending_.clear();
-  } else {
-    warn("settings store \"" + file_.string() + "\": could not save into the fresh store (" +
-         commitProblem + "); the changes are kept and saving will be tried again");
-    saveFailing_ = true;
-  }
-}
-
-bool SqliteStore::moveAside(std::string& problem) {
-  std::error_code ec;
-  std::filesystem::path base = withSuffix(file_, ".damaged-" + timestamp());
-  std::filesystem::path target = base;
-  for (int n = 1; std::filesystem::exists(target, ec); ++n)
-    target = withSuffix(base, "-" + std::to_string(n));
-  std::filesystem::rename(file_, target, ec);
-  if (ec) {
-    problem = ec.message();
-    return false;
-  }
-  movedAside_ = target;
-  // A leftover journal belongs to the damaged file; beside a fresh file SQLite would replay it.
-  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-    std::filesystem::path sibling = withSuffix(file_, suffix);
-    if (!std::filesystem::exists(sibling, ec)) continue;
-    std::filesystem::rename(sibling, withSuffix(target, suffix), ec);
-    if (ec) {
-      problem = "moved the file but not its \"" + std::string(suffix) + "\" file: " + ec.message();
-      return false;
-    }
-  }
-  return true;
-}
-
-void SqliteStore::close() {
-  sqlite3_finalize(upsert_);
-  sqlite3_finalize(remove_);
-  sqlite3_finalize(raise_);
-  sqlite3_finalize(dataVersion_);
-  upsert_ = remove_ = raise_ = dataVersion_ = nullptr;
-  if (db_) sqlite3_close_v2(db_);
-  db_ = nullptr;
+  for (const std::string& line : lines) warn(line);
 }
 
 void SqliteStore::warn(std::string_view line) const {
@@ -465,6 +129,258 @@ void SqliteStore::warn(std::string_view line) const {
     return;
   }
   std::fprintf(stderr, "warning: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void SqliteStore::tick(float) {
+  handOver();
+  takeIn();
+}
+
+void SqliteStore::save() { handOver(); }
+
+void SqliteStore::lookForChanges() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++lookRequests_;
+  }
+  wakeWriter_.notify_all();
+}
+
+bool SqliteStore::flush(double waitSeconds) {
+  handOver();
+  std::uint64_t through = handedThrough_;
+  std::uint64_t ticket;
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    ticket = ++lookRequests_;
+  }
+  wakeWriter_.notify_all();
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    progress_.wait_for(lock, seconds(std::max(waitSeconds, 0.0)),
+                       [&] { return committedThrough_ >= through && looksDone_ >= ticket; });
+  }
+  takeIn();
+  return pending_.empty();
+}
+
+std::string SqliteStore::unsavedReport() {
+  reportedUnsaved_ = describeUnsaved();
+  return reportedUnsaved_;
+}
+
+std::string SqliteStore::describeUnsaved() {
+  if (pending_.empty()) return {};
+  std::string why;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    why = saveProblem_;
+  }
+  std::string line = "settings store \"" + path_.string() + "\": could not save";
+  if (!why.empty()) line += " (" + why + ")";
+  line += "; not saved: ";
+  std::size_t named = 0;
+  for (const Queued& q : pending_) {
+    if (named == kChangesNamed) break;
+    line += (named++ ? ", " : "") + describeChange(q.change);
+  }
+  if (pending_.size() > named) line += " and " + std::to_string(pending_.size() - named) + " more";
+  return line;
+}
+
+// ---------------------------------------------------------------- the writer thread
+
+void SqliteStore::post(std::string line) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  warnings_.push_back(std::move(line));
+}
+
+void SqliteStore::publish(StoreValues values, std::uint64_t committedThrough) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    committedThrough_ = std::max(committedThrough_, committedThrough);
+    fromWriter_ = FileState{std::move(values), committedThrough_};
+    if (!failing_) saveProblem_.clear();
+  }
+  progress_.notify_all();
+}
+
+void SqliteStore::warnBadRows(const std::vector<SqliteFile::BadRow>& bad) {
+  for (const SqliteFile::BadRow& row : bad) {
+    if (!warnedBadKeys_.insert(row.key).second) continue;
+    post("settings store \"" + path_.string() + "\": the value of \"" + row.key + "\" is " + row.what +
+         ", not a whole number the games can use; that key reads as unset and every other key loads");
+  }
+}
+
+bool SqliteStore::openFile(bool first) {
+  auto scheduleRetry = [&](const std::string& problem) {
+    retryDelay_ = retryDelay_ == 0 ? kFirstRetrySeconds : std::min(retryDelay_ * 2, kLongestRetrySeconds);
+    nextRetry_ = Clock::now() + seconds(retryDelay_);
+    std::lock_guard<std::mutex> lock(mutex_);
+    saveProblem_ = problem;
+  };
+  SqliteFile::Outcome opened = file_.open();
+  StoreValues loaded;
+  std::vector<SqliteFile::BadRow> bad;
+  if (opened.ok()) opened = file_.load(loaded, bad);
+  if (opened.status == SqliteFile::Status::Damaged) {
+    recoverFromDamage(opened.problem, inflight_);
+    return file_.isOpen();
+  }
+  if (!opened.ok()) {
+    file_.close();
+    if (!failing_)
+      post("settings store \"" + path_.string() + "\" cannot be opened now (" + opened.problem +
+           "); the file is left untouched, and this run's progress is kept and saved as soon as it opens");
+    failing_ = true;
+    scheduleRetry(opened.problem);
+    return false;
+  }
+  open_ = true;
+  retryDelay_ = 0;
+  if (failing_ && !first) post("settings store \"" + path_.string() + "\" is open again; saving what this run kept");
+  failing_ = false;
+  lastFile_ = loaded;
+  warnBadRows(bad);
+  publish(std::move(loaded), 0);
+  return true;
+}
+
+void SqliteStore::recoverFromDamage(const std::string& problem, const std::vector<Queued>& held) {
+  const std::string name = "settings store \"" + path_.string() + "\"";
+  open_ = false;
+  std::filesystem::path aside;
+  std::string moveProblem;
+  if (!file_.moveAside(aside, moveProblem)) {
+    post(name + " is damaged (" + problem + ") and could not be moved aside (" + moveProblem +
+         "); the file is left untouched and settings are kept in memory only for this run");
+    givenUp_ = true;
+    std::lock_guard<std::mutex> lock(mutex_);
+    saveProblem_ = "the file is damaged and could not be moved aside";
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    sharedMovedAside_ = aside;
+  }
+  SqliteFile::Outcome fresh = file_.open();
+  if (!fresh.ok()) {
+    file_.close();
+    post(name + " was damaged (" + problem + ") and moved to \"" + aside.string() +
+         "\", but a fresh store cannot be created (" + fresh.problem + "); settings are kept in memory only for this run");
+    givenUp_ = true;
+    std::lock_guard<std::mutex> lock(mutex_);
+    saveProblem_ = "a fresh store cannot be created: " + fresh.problem;
+    return;
+  }
+  open_ = true;
+  post(name + " was damaged (" + problem + "); moved it to \"" + aside.string() + "\" and started a fresh store");
+  // What this run holds goes into the fresh file: the file as last read, then the changes
+  // not yet committed (with them in `held`).
+  std::vector<Queued> restore;
+  for (const auto& [key, value] : lastFile_) restore.push_back({0, StoreChange::set(key, value)});
+  restore.insert(restore.end(), held.begin(), held.end());
+  inflight_ = std::move(restore);
+  lastFile_.clear();
+  if (inflight_.empty()) {
+    publish({}, 0);
+    return;
+  }
+  // A fresh file that fails again is not moved aside a second time.
+  commitInflight(/*mayRecover=*/false);
+}
+
+void SqliteStore::commitInflight(bool mayRecover) {
+  if (inflight_.empty() || !file_.isOpen()) return;
+  std::vector<StoreChange> changes;
+  changes.reserve(inflight_.size());
+  for (const Queued& q : inflight_) changes.push_back(q.change);
+  StoreValues after;
+  std::vector<SqliteFile::BadRow> bad;
+  std::vector<std::size_t> failed;
+  SqliteFile::Outcome result = file_.commit(changes, after, bad, failed);
+  if (result.ok()) {
+    std::uint64_t through = 0;
+    for (const Queued& q : inflight_) through = std::max(through, q.seq);
+    for (std::size_t i : failed)
+      post("settings store \"" + path_.string() + "\": " + describeChange(changes[i]) +
+           " no longer fits what the file holds (another window spent or bought first); nothing of it was written");
+    inflight_.clear();
+    lastFile_ = after;
+    warnBadRows(bad);
+    if (failing_) post("settings store \"" + path_.string() + "\": saving works again");
+    failing_ = false;
+    retryDelay_ = 0;
+    publish(std::move(after), through);
+    return;
+  }
+  if (result.status == SqliteFile::Status::Damaged && mayRecover) {
+    std::vector<Queued> held = std::move(inflight_);
+    inflight_.clear();
+    recoverFromDamage(result.problem, held);
+    return;
+  }
+  if (!failing_)
+    post("settings store \"" + path_.string() + "\": could not save (" + result.problem +
+         "); the changes are kept and saving will be tried again");
+  failing_ = true;
+  retryDelay_ = retryDelay_ == 0 ? kFirstRetrySeconds : std::min(retryDelay_ * 2, kLongestRetrySeconds);
+  nextRetry_ = Clock::now() + seconds(retryDelay_);
+  std::lock_guard<std::mutex> lock(mutex_);
+  saveProblem_ = result.problem;
+}
+
+void SqliteStore::look() {
+  if (!file_.isOpen()) return;
+  bool changed = false;
+  SqliteFile::Outcome result = file_.changedElsewhere(changed);
+  if (result.ok() && !changed) return;
+  StoreValues loaded;
+  std::vector<SqliteFile::BadRow> bad;
+  if (result.ok()) result = file_.load(loaded, bad);
+  if (result.status == SqliteFile::Status::Damaged) {
+    std::vector<Queued> held = std::move(inflight_);
+    inflight_.clear();
+    recoverFromDamage(result.problem, held);
+    return;
+  }
+  if (!result.ok()) return;  // busy: what we hold stays, and the next look tries again
+  lastFile_ = loaded;
+  warnBadRows(bad);
+  publish(std::move(loaded), 0);
+}
+
+void SqliteStore::writerLoop() {
+  nextLook_ = Clock::now() + seconds(options_.lookIntervalSeconds);
+  for (;;) {
+    std::uint64_t ticket = 0;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      Clock::time_point wakeAt = nextLook_;
+      bool retrying = !givenUp_ && (!file_.isOpen() || (failing_ && !inflight_.empty()));
+      if (retrying) wakeAt = std::min(wakeAt, nextRetry_);
+      wakeWriter_.wait_until(lock, wakeAt, [&] { return stop_ || !toWriter_.empty() || lookRequests_ > looksDone_; });
+      if (stop_) return;
+      for (Queued& q : toWriter_) inflight_.push_back(std::move(q));
+      toWriter_.clear();
+      ticket = lookRequests_ > looksDone_ ? lookRequests_ : 0;
+    }
+    Clock::time_point now = Clock::now();
+    if (!file_.isOpen() && !givenUp_ && now >= nextRetry_) openFile(false);
+    if (file_.isOpen() && !inflight_.empty() && (!failing_ || now >= nextRetry_)) commitInflight(true);
+    if (ticket || now >= nextLook_) {
+      look();
+      nextLook_ = Clock::now() + seconds(options_.lookIntervalSeconds);
+    }
+    if (ticket) {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        looksDone_ = std::max(looksDone_, ticket);
+      }
+      progress_.notify_all();
+    }
+  }
 }
 
 }  // namespace engine

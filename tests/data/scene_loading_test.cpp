@@ -254,18 +254,20 @@ TEST_F(SceneLoading, StartRunsBeforeTheFirstFrameOfTheNewScene) {
 struct ScheduleProbeStore final : SettingsStore {
   MemoryStore values;
   int saves = 0;
+  int looks = 0;
   double tickedSeconds = 0;
   int getInt(std::string_view key) override { return values.getInt(key); }
   bool hasKey(std::string_view key) override { return values.hasKey(key); }
-  void setInt(std::string_view key, int value) override { values.setInt(key, value); }
-  void deleteKey(std::string_view key) override { values.deleteKey(key); }
+  bool change(const StoreChange& c) override { return values.change(c); }
   void save() override { ++saves; }
+  void lookForChanges() override { ++looks; }
   void tick(float seconds) override { tickedSeconds += seconds; }
   std::map<std::string, int> snapshot() override { return values.snapshot(); }
 };
 
-// A scene load saves the store; its save timer runs on real time, so a game frozen at
-// time scale 0 (every start menu, every game over) still gets its writes saved.
+// A scene load saves the store and asks it for another window's progress; its ticks run
+// on real time, so a game frozen at time scale 0 (every start menu, every game over)
+// still gets its writes saved.
 TEST_F(SceneLoading, TheStoreIsSavedAtASceneLoadAndItsTimerRunsWhileTimeIsFrozen) {
   static ScheduleProbeStore store;  // outlives the fixture's world
   world_.setStore(&store);
@@ -273,10 +275,12 @@ TEST_F(SceneLoading, TheStoreIsSavedAtASceneLoadAndItsTimerRunsWhileTimeIsFrozen
   for (int i = 0; i < 60; ++i) world_.runFrame(1.0f / 60);
   EXPECT_NEAR(store.tickedSeconds, 1.0, 1e-4);
   EXPECT_EQ(store.saves, 0);
+  EXPECT_EQ(store.looks, 0);
   world_.loadScene("B");
   world_.runFrame(1.0f / 60);
   ASSERT_NE(world_.findObject("OnlyInB"), nullptr);
   EXPECT_EQ(store.saves, 1);
+  EXPECT_EQ(store.looks, 1);
 }
 
 }  // namespace

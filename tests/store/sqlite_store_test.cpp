@@ -1,9 +1,17 @@
 #include "platform/store/sqlite_store.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <climits>
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -50,6 +58,19 @@ std::uint32_t changeCounter(const fs::path& p) {
   return n;
 }
 
+// Long enough for any commit on a loaded machine; a flush that should succeed returns
+// as soon as it has.
+constexpr double kWait = 10.0;
+
+// Polls `done` for up to ten seconds: for what the writer thread does on its own.
+bool eventually(const std::function<bool()>& done) {
+  for (int i = 0; i < 2000; ++i) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return done();
+}
+
 std::string runHelper(const std::vector<std::string>& args) {
   return engine::test::runCommand(STORE_PROCESS_HELPER, args);
 }
@@ -69,6 +90,21 @@ class SqliteStoreTest : public ::testing::Test {
         file_, [this](std::string_view line) { warnings_.emplace_back(line); }, options);
   }
   fs::path withName(const std::string& suffix) const { return fs::path(file_.string() + suffix); }
+  // The row of `key` as another program reads it: its value as text, or "<missing>".
+  std::string readRaw(const std::string& key) const {
+    sqlite3* db = nullptr;
+    std::string out = "<missing>";
+    if (sqlite3_open_v2(file_.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* stmt = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT quote(value) FROM settings WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(stmt) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      }
+      sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return out;
+  }
   std::vector<fs::path> damagedFiles() const {
     std::vector<fs::path> out;
     for (const auto& e : fs::directory_iterator(dir_)) {
@@ -99,7 +135,7 @@ TEST_F(SqliteStoreTest, ValuesAndRemovalsOutliveTheStore) {
   EXPECT_EQ(store->snapshot(),
             (std::map<std::string, int>{{"Levels", 4}, {"TotalCoins", -500}, {"score", 42}}));
   store->deleteKey("score");
-  store->save();
+  ASSERT_TRUE(store->flush(kWait));
   EXPECT_EQ(openStore()->snapshot(),
             (std::map<std::string, int>{{"Levels", 4}, {"TotalCoins", -500}}));
   EXPECT_TRUE(warnings_.empty());
@@ -119,47 +155,49 @@ TEST_F(SqliteStoreTest, MissingKeysReadZero) {
   EXPECT_EQ(store->unsavedChanges(), 1u);  // removing a key that was never stored is no change
 }
 
-TEST_F(SqliteStoreTest, BufferedWritesAreReadBackBeforeTheyReachTheFile) {
+TEST_F(SqliteStoreTest, ChangesAreReadBackBeforeTheyReachTheFile) {
   auto writer = openStore();
   writer->setInt("currentLvl", 7);
   writer->setInt("gone", 1);
-  writer->save();
+  ASSERT_TRUE(writer->flush(kWait));
   writer->setInt("currentLvl", 8);
   writer->deleteKey("gone");
   EXPECT_EQ(writer->getInt("currentLvl"), 8);
   EXPECT_FALSE(writer->hasKey("gone"));
-  EXPECT_EQ(openStore()->getInt("currentLvl"), 7) << "not saved yet";
+  EXPECT_EQ(openStore()->getInt("currentLvl"), 7) << "the frame has not ended yet";
   EXPECT_TRUE(openStore()->hasKey("gone"));
-  writer->save();
+  ASSERT_TRUE(writer->flush(kWait));
   EXPECT_EQ(openStore()->getInt("currentLvl"), 8);
   EXPECT_FALSE(openStore()->hasKey("gone"));
 }
 
-TEST_F(SqliteStoreTest, TickSavesOnceAChangeIsASecondOld) {
+// The frame's tick hands its changes over and returns; the writer commits them without
+// anyone asking or waiting.
+TEST_F(SqliteStoreTest, AFramesChangesReachTheFileWithoutASave) {
   auto writer = openStore();
-  writer->tick(5.0f);  // time without changes does not count towards the next one
   writer->setInt("ActiveCar", 2);
-  for (int frame = 0; frame < 59; ++frame) writer->tick(1.0f / 60.0f);
-  EXPECT_EQ(openStore()->getInt("ActiveCar"), 0);
-  writer->setInt("CarOwned", 1);  // a later change does not push the first one back
+  writer->addInt("TotalCoins", 3);
   writer->tick(1.0f / 60.0f);
-  EXPECT_EQ(writer->unsavedChanges(), 0u);
-  auto reader = openStore();
-  EXPECT_EQ(reader->getInt("ActiveCar"), 2);
-  EXPECT_EQ(reader->getInt("CarOwned"), 1);
+  EXPECT_TRUE(eventually([&] { return readRaw("ActiveCar") == "2" && readRaw("TotalCoins") == "3"; }));
+  EXPECT_TRUE(eventually([&] {
+    writer->tick(1.0f / 60.0f);
+    return writer->unsavedChanges() == 0;
+  }));
 }
 
-TEST_F(SqliteStoreTest, OneTransactionPerSave) {
+TEST_F(SqliteStoreTest, OneTransactionPerFrame) {
   auto store = openStore();
   store->setInt("first", 1);
-  store->save();
+  ASSERT_TRUE(store->flush(kWait));
   std::uint32_t before = changeCounter(file_);
   for (int i = 0; i < 50; ++i) store->setInt("key" + std::to_string(i), i);
   store->deleteKey("first");
-  store->save();
+  store->addInt("key3", 4);
+  ASSERT_TRUE(store->flush(kWait));
   EXPECT_EQ(changeCounter(file_), before + 1);
-  store->save();  // nothing buffered: the file is not touched
+  ASSERT_TRUE(store->flush(kWait));  // nothing queued: the file is not touched
   EXPECT_EQ(changeCounter(file_), before + 1);
+  EXPECT_EQ(openStore()->getInt("key3"), 7);
 }
 
 TEST_F(SqliteStoreTest, KeysAreStoredLiterally) {
@@ -186,7 +224,7 @@ TEST_F(SqliteStoreTest, KeysAreStoredLiterally) {
     EXPECT_EQ(store->getInt(keys[i]), static_cast<int>(i) + 100) << keys[i];
   EXPECT_EQ(store->getInt("nul"), 0);
   store->deleteKey("x' OR '1'='1");
-  store->save();
+  ASSERT_TRUE(store->flush(kWait));
   EXPECT_EQ(openStore()->snapshot().size(), keys.size() - 1);
 }
 
@@ -199,21 +237,27 @@ TEST_F(SqliteStoreTest, ValuesOutliveTheProcess) {
   EXPECT_EQ(runHelper({file_.string(), "get", "score"}), "1234\n");
 }
 
-// A second window on the same data folder: each process sees what the other saved before
-// it reads, writes back only what it changed itself, and never lowers a best score.
-TEST_F(SqliteStoreTest, AnotherProcessesSavedWritesAreSeenBeforeAnyRead) {
+// A second window on the same data folder: each process sees what the other saved within
+// a few frames without asking (and at once when it asks), writes back only what it changed
+// itself, and never lowers a best score.
+TEST_F(SqliteStoreTest, AnotherProcessesSavedWritesAreSeenSoon) {
   auto store = openStore();
-  store->setInt("Car", 1);  // unsaved, and so ours to keep
+  store->setInt("Car", 1);  // not committed yet, and so ours to keep
   EXPECT_EQ(store->getInt("TotalCoins"), 0);
   ASSERT_EQ(runHelper({file_.string(), "set", "TotalCoins", "20"}), "");
   ASSERT_EQ(runHelper({file_.string(), "set", "Car", "0"}), "");
-  EXPECT_EQ(store->getInt("TotalCoins"), 20);
+  EXPECT_TRUE(eventually([&] {
+    store->tick(1.0f / 60.0f);
+    return store->getInt("TotalCoins") == 20;
+  })) << "the writer looks for other processes' commits on its own";
   EXPECT_TRUE(store->hasKey("TotalCoins"));
   EXPECT_EQ(store->getInt("Car"), 1);
   EXPECT_EQ(store->snapshot(), (std::map<std::string, int>{{"Car", 1}, {"TotalCoins", 20}}));
-  store->save();
+  ASSERT_EQ(runHelper({file_.string(), "set", "TotalCoins", "21"}), "");
+  ASSERT_TRUE(store->flush(kWait));
+  EXPECT_EQ(store->getInt("TotalCoins"), 21) << "a flush reads in what others committed";
   EXPECT_EQ(runHelper({file_.string(), "get", "Car"}), "1\n");
-  EXPECT_EQ(runHelper({file_.string(), "get", "TotalCoins"}), "20\n");
+  EXPECT_EQ(runHelper({file_.string(), "get", "TotalCoins"}), "21\n");
 }
 
 TEST_F(SqliteStoreTest, ASaveWritesOnlyTheKeysThisProcessChanged) {
@@ -222,7 +266,7 @@ TEST_F(SqliteStoreTest, ASaveWritesOnlyTheKeysThisProcessChanged) {
   EXPECT_EQ(store->getInt("TotalCoins"), 10);
   ASSERT_EQ(runHelper({file_.string(), "set", "TotalCoins", "11"}), "");
   store->setInt("ActiveCar", 2);
-  store->save();
+  ASSERT_TRUE(store->flush(kWait));
   EXPECT_EQ(runHelper({file_.string(), "get", "TotalCoins"}), "11\n");
   EXPECT_EQ(runHelper({file_.string(), "get", "ActiveCar"}), "2\n");
 }
@@ -251,7 +295,7 @@ TEST_P(StoreRaise, IsJudgedAgainstTheFile) {
   if (c.otherFirst) other();
   store->raiseInt("score", c.ours);
   if (!c.otherFirst) other();
-  store->save();
+  ASSERT_TRUE(store->flush(kWait));
   EXPECT_EQ(store->getInt("score"), c.expected);
   EXPECT_EQ(runHelper({file_.string(), "get", "score"}), std::to_string(c.expected) + "\n");
 }
@@ -271,12 +315,12 @@ TEST_F(SqliteStoreTest, DeliberateWritesApplyOverAnotherProcessesValue) {
   ASSERT_EQ(runHelper({file_.string(), "raise", "score", "9"}), "");
   store->setInt("score", 0);
   store->raiseInt("score", 0);  // not beaten: stays the deliberate 0
-  store->save();
+  ASSERT_TRUE(store->flush(kWait));
   EXPECT_EQ(runHelper({file_.string(), "get", "score"}), "0\n");
   store->setInt("TotalCoins", 100);
   store->raiseInt("TotalCoins", 150);  // beats this run's own write outright
   ASSERT_EQ(runHelper({file_.string(), "set", "TotalCoins", "400"}), "");
-  store->save();
+  ASSERT_TRUE(store->flush(kWait));
   EXPECT_EQ(runHelper({file_.string(), "get", "TotalCoins"}), "150\n");
 }
 
@@ -322,11 +366,6 @@ void foreignDatabase(const fs::path& f) {
 void wrongColumns(const fs::path& f) {
   runSql(f, "CREATE TABLE settings (name TEXT, amount REAL); PRAGMA user_version = 1;");
 }
-void textValues(const fs::path& f) {
-  runSql(f,
-         "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
-         "INSERT INTO settings VALUES ('score', 'lots'); PRAGMA user_version = 1;");
-}
 void newerSchema(const fs::path& f) {
   {
     SqliteStore store(f, [](std::string_view) {});
@@ -368,7 +407,6 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest,
                                            DamageCase{"Truncated", truncatedStore},
                                            DamageCase{"ForeignDatabase", foreignDatabase},
                                            DamageCase{"WrongColumns", wrongColumns},
-                                           DamageCase{"TextValues", textValues},
                                            DamageCase{"NewerSchema", newerSchema}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -423,32 +461,45 @@ TEST_F(SqliteStoreTest, AnEmptyFileBecomesAStore) {
   EXPECT_TRUE(damagedFiles().empty());
 }
 
-TEST_F(SqliteStoreTest, ALockedFileIsLeftAloneAndTheRunGoesOnInMemory) {
-  openStore()->setInt("score", 99);
+// Another program holds the file locked as the game starts: the game plays on what it
+// does, opens the file as soon as the lock goes, reads it in under its own changes, and
+// saves those as changes: a best is judged against the file, a pickup adds to its coins.
+TEST_F(SqliteStoreTest, AStoreLockedAtStartOpensWhenTheLockGoesAndSavesTheRun) {
+  {
+    auto seed = openStore();
+    seed->setInt("score", 99);
+    seed->setInt("TotalCoins", 40);
+    seed->setInt("Levels", 2);
+  }
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file_.string().c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  {
-    auto store = openStore({.saveIntervalSeconds = 1, .busyTimeoutMs = 20});
-    EXPECT_FALSE(store->persistent());
-    ASSERT_EQ(warnings_.size(), 1u);
-    EXPECT_NE(warnings_[0].find("memory only"), std::string::npos) << warnings_[0];
-    store->setInt("score", 1);
-    EXPECT_EQ(store->getInt("score"), 1);
-    store->tick(2.0f);
-    store->save();
-  }
+  auto store = openStore({.busyTimeoutMs = 20});
+  EXPECT_FALSE(store->persistent());
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_NE(warnings_[0].find("saved as soon as it opens"), std::string::npos) << warnings_[0];
+  store->raiseInt("score", 5);
+  store->addInt("TotalCoins", 1);
+  store->setInt("ActiveCar", 2);
+  EXPECT_EQ(store->getInt("score"), 5) << "what this run did, on nothing read yet";
+  EXPECT_FALSE(store->flush(0.3)) << "still locked";
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);
+  ASSERT_TRUE(store->flush(kWait));
+  EXPECT_TRUE(store->persistent());
+  EXPECT_EQ(store->snapshot(),
+            (std::map<std::string, int>{{"ActiveCar", 2}, {"Levels", 2}, {"TotalCoins", 41}, {"score", 99}}));
+  store.reset();
+  EXPECT_EQ(openStore()->snapshot(),
+            (std::map<std::string, int>{{"ActiveCar", 2}, {"Levels", 2}, {"TotalCoins", 41}, {"score", 99}}));
   EXPECT_TRUE(damagedFiles().empty());
-  EXPECT_EQ(openStore()->getInt("score"), 99)
-      << "a run that could not read the file never overwrites it";
+  EXPECT_EQ(warnings_.size(), 2u) << "one line when it opens: " << ::testing::PrintToString(warnings_);
 }
 
 TEST_F(SqliteStoreTest, APathThatCannotBeAFileStillGivesAWorkingStore) {
   file_ = dir_ / "folder";
   fs::create_directories(file_);
-  auto store = openStore();
+  auto store = openStore({.exitWaitSeconds = 0.1});
   EXPECT_FALSE(store->persistent());
   EXPECT_EQ(warnings_.size(), 1u);
   store->setInt("k", 3);
@@ -456,38 +507,220 @@ TEST_F(SqliteStoreTest, APathThatCannotBeAFileStillGivesAWorkingStore) {
   EXPECT_TRUE(fs::is_directory(file_));
 }
 
-TEST_F(SqliteStoreTest, ALockedFileAtSaveTimeKeepsTheChangesForTheNextSave) {
-  auto store = openStore({.saveIntervalSeconds = 1, .busyTimeoutMs = 20});
+// A commit that meets a lock is retried in the background until it lands.
+TEST_F(SqliteStoreTest, ALockedFileAtSaveTimeIsRetriedUntilTheChangesLand) {
+  auto store = openStore({.busyTimeoutMs = 20});
   store->setInt("TotalCoins", 10);
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file_.string().c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   store->save();
-  store->save();
-  EXPECT_EQ(store->unsavedChanges(), 1u);
-  EXPECT_EQ(warnings_.size(), 1u) << "one warning while saving keeps failing";
+  EXPECT_FALSE(store->flush(0.5));
+  store->addInt("TotalCoins", 5);
+  EXPECT_FALSE(store->flush(0.3));
+  EXPECT_EQ(store->unsavedChanges(), 2u);
+  ASSERT_EQ(warnings_.size(), 1u) << "one warning while saving keeps failing";
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-  store->tick(1.0f);
-  EXPECT_EQ(store->unsavedChanges(), 0u);
-  EXPECT_EQ(openStore()->getInt("TotalCoins"), 10);
+  EXPECT_TRUE(eventually([&] {
+    store->tick(1.0f / 60.0f);  // no save asked: the writer tries again by itself
+    return store->unsavedChanges() == 0;
+  }));
+  EXPECT_EQ(openStore()->getInt("TotalCoins"), 15);
   EXPECT_TRUE(damagedFiles().empty());
+  EXPECT_EQ(warnings_.size(), 2u) << ::testing::PrintToString(warnings_);
+  EXPECT_NE(warnings_.back().find("saving works again"), std::string::npos) << warnings_.back();
+}
+
+// At exit the store waits a bounded time for a lock, then says in one line what it could
+// not save; the file keeps what it held.
+TEST_F(SqliteStoreTest, ALockHeldAtExitIsWaitedForThenWhatWasNotSavedIsSaid) {
+  openStore()->setInt("TotalCoins", 600);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.string().c_str(), &other), SQLITE_OK);
+  {
+    auto store = openStore({.exitWaitSeconds = 0.3});
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(store->purchase("TotalCoins", 500, "CarOwned"));
+    store->addInt("TotalCoins", 2);
+  }
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ASSERT_FALSE(warnings_.empty());
+  const std::string& last = warnings_.back();
+  EXPECT_NE(last.find("could not save"), std::string::npos) << last;
+  EXPECT_NE(last.find("\"CarOwned\" bought for 500 \"TotalCoins\""), std::string::npos) << last;
+  EXPECT_NE(last.find("\"TotalCoins\" +2"), std::string::npos) << last;
+  EXPECT_EQ(std::count(last.begin(), last.end(), '\n'), 0) << "one line";
+  EXPECT_EQ(openStore()->snapshot(), (std::map<std::string, int>{{"TotalCoins", 600}}));
 }
 
 TEST_F(SqliteStoreTest, AFileDamagedWhileOpenIsReplacedByEverythingTheRunHolds) {
   auto store = openStore();
   store->setInt("score", 5);
   store->setInt("Levels", 2);
-  store->save();
+  ASSERT_TRUE(store->flush(kWait));
   notSqlite(file_);  // another program overwrites the file while the game runs
   store->setInt("Levels", 3);
-  store->save();
+  ASSERT_TRUE(store->flush(kWait));
   ASSERT_EQ(warnings_.size(), 1u);
   EXPECT_NE(warnings_[0].find("damaged"), std::string::npos) << warnings_[0];
   ASSERT_EQ(damagedFiles().size(), 1u);
   EXPECT_EQ(readBytes(damagedFiles()[0]), "this is a text file, not a settings database\n");
   EXPECT_EQ(store->unsavedChanges(), 0u);
   EXPECT_EQ(openStore()->snapshot(), (std::map<std::string, int>{{"Levels", 3}, {"score", 5}}));
+}
+
+// ---------------------------------------------------------------- changes, not values
+
+// Two windows on one folder: each applies its own changes to what the file holds when it
+// commits, so a pickup in one and a purchase in the other both stand, whatever each read.
+TEST_F(SqliteStoreTest, TwoWindowsPickupsAndAPurchaseAddUp) {
+  openStore()->setInt("TotalCoins", 600);
+  auto first = openStore();
+  auto second = openStore();
+  first->addInt("TotalCoins", 1, 0);  // read 600, picked up one: 601 here
+  EXPECT_EQ(first->getInt("TotalCoins"), 601);
+  ASSERT_TRUE(second->purchase("TotalCoins", 500, "CarOwned"));
+  second->addInt("TotalCoins", 1, 0);
+  ASSERT_TRUE(second->flush(kWait));  // the purchase lands first
+  ASSERT_TRUE(first->flush(kWait));   // then the first window's older pickup
+  EXPECT_EQ(first->getInt("TotalCoins"), 102);
+  EXPECT_EQ(first->getInt("CarOwned"), 1);
+  ASSERT_TRUE(second->flush(kWait));
+  EXPECT_EQ(second->getInt("TotalCoins"), 102);
+  EXPECT_EQ(readRaw("TotalCoins"), "102");
+  EXPECT_EQ(readRaw("CarOwned"), "1");
+  EXPECT_TRUE(warnings_.empty()) << ::testing::PrintToString(warnings_);
+}
+
+// Both windows buy the car on 600 coins: the second commit no longer fits, writes nothing
+// and says so; both then read the one purchase.
+TEST_F(SqliteStoreTest, APurchaseThatNoLongerFitsIsNotWritten) {
+  openStore()->setInt("TotalCoins", 600);
+  auto first = openStore();
+  auto second = openStore();
+  ASSERT_TRUE(first->purchase("TotalCoins", 500, "CarOwned"));
+  ASSERT_TRUE(second->purchase("TotalCoins", 500, "CarOwned"));
+  EXPECT_FALSE(second->purchase("TotalCoins", 500, "CarOwned")) << "bought already, here";
+  ASSERT_TRUE(first->flush(kWait));
+  ASSERT_TRUE(second->flush(kWait));
+  for (auto* s : {first.get(), second.get()}) {
+    EXPECT_EQ(s->getInt("TotalCoins"), 100);
+    EXPECT_EQ(s->getInt("CarOwned"), 1);
+  }
+  EXPECT_EQ(readRaw("TotalCoins"), "100");
+  ASSERT_EQ(warnings_.size(), 1u) << ::testing::PrintToString(warnings_);
+  EXPECT_NE(warnings_[0].find("no longer fits"), std::string::npos) << warnings_[0];
+}
+
+// A row another program (or an old version) left with a value the games cannot use is
+// one bad row: that key reads as unset, with one line naming it, and every other row loads.
+struct BadRowCase {
+  const char* name;
+  const char* sql;   // the planted value, as SQL
+  const char* what;  // how the warning describes it
+};
+
+class StoreBadRow : public SqliteStoreTest, public ::testing::WithParamInterface<BadRowCase> {};
+
+TEST_P(StoreBadRow, IsSkippedAloneAndTheRestLoads) {
+  const BadRowCase& c = GetParam();
+  // A table without the NOT NULL this store creates, as a hand-made file may have.
+  runSql(file_, std::string("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER);"
+                            "PRAGMA user_version = 1;"
+                            "INSERT INTO settings VALUES ('score', 31), ('TotalCoins', 640), ('CarOwned', 1),"
+                            " ('currentLvl', 4), ('Levels', ") + c.sql + ");");
+  if (HasFatalFailure()) return;
+  {
+    auto store = openStore();
+    EXPECT_TRUE(store->persistent());
+    EXPECT_FALSE(store->movedAside().has_value());
+    EXPECT_EQ(store->snapshot(),
+              (std::map<std::string, int>{{"CarOwned", 1}, {"TotalCoins", 640}, {"currentLvl", 4}, {"score", 31}}));
+    EXPECT_FALSE(store->hasKey("Levels"));
+    EXPECT_EQ(store->getInt("Levels"), 0);
+    ASSERT_EQ(warnings_.size(), 1u) << ::testing::PrintToString(warnings_);
+    EXPECT_NE(warnings_[0].find("\"Levels\""), std::string::npos) << warnings_[0];
+    EXPECT_NE(warnings_[0].find(c.what), std::string::npos) << warnings_[0];
+    store->addInt("TotalCoins", 1);
+    ASSERT_TRUE(store->flush(kWait));
+    EXPECT_EQ(warnings_.size(), 1u) << "the row is named once a run";
+  }
+  EXPECT_TRUE(damagedFiles().empty());
+  EXPECT_EQ(readRaw("TotalCoins"), "641");
+  EXPECT_NE(readRaw("Levels"), "<missing>") << "a row nobody wrote is left as it was";
+  {
+    auto store = openStore();
+    store->addInt("Levels", 1);  // the game's next level, from unset
+    ASSERT_TRUE(store->flush(kWait));
+  }
+  EXPECT_EQ(readRaw("Levels"), "1") << "written over by the game's own change";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoreBadRow,
+                         ::testing::Values(BadRowCase{"HugeReal", "1e308", "a real 1e+308"},
+                                           BadRowCase{"Fraction", "1.5", "a real 1.5"},
+                                           BadRowCase{"Text", "'abc'", "a text"},
+                                           BadRowCase{"Null", "NULL", "no value"},
+                                           BadRowCase{"Blob", "x'0102'", "a blob"},
+                                           BadRowCase{"AboveInt32", "2147483648", "2147483648, beyond"},
+                                           BadRowCase{"BelowInt32", "-2147483649", "-2147483649, beyond"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqliteStoreTest, AddsHoldToThe32BitRange) {
+  {
+    auto store = openStore();
+    store->setInt("TotalCoins", INT_MAX);
+    store->setInt("debt", INT_MIN + 1);
+  }
+  auto store = openStore();
+  store->addInt("TotalCoins", 1, 0);
+  store->addInt("debt", -5);
+  EXPECT_EQ(store->getInt("TotalCoins"), INT_MAX);
+  EXPECT_EQ(store->getInt("debt"), INT_MIN);
+  ASSERT_TRUE(store->flush(kWait));
+  EXPECT_EQ(readRaw("TotalCoins"), std::to_string(INT_MAX));
+  EXPECT_EQ(readRaw("debt"), std::to_string(INT_MIN));
+}
+
+// Killed while its commits wait for another program's lock, a process loses what it had
+// queued and nothing else: the file opens undamaged with what it held before.
+TEST_F(SqliteStoreTest, AKillWhileChangesAreQueuedLeavesTheFileWhole) {
+  openStore()->setInt("TotalCoins", 70);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.string().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fds[1], 1);
+    close(fds[0]);
+    close(fds[1]);
+    execl(STORE_PROCESS_HELPER, STORE_PROCESS_HELPER, file_.c_str(), "add-forever", "TotalCoins", "1",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string out;
+  char buffer[256];
+  while (out.find("queued 20\n") == std::string::npos) {
+    ssize_t n = read(fds[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  close(fds[0]);
+  ASSERT_NE(out.find("queued 20\n"), std::string::npos) << out;
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  auto store = openStore();
+  EXPECT_TRUE(store->persistent());
+  EXPECT_TRUE(warnings_.empty()) << ::testing::PrintToString(warnings_);
+  EXPECT_EQ(store->getInt("TotalCoins"), 70);
+  EXPECT_TRUE(damagedFiles().empty());
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // A separate program that opens the settings store, does one thing and exits:
 //   store_process_helper FILE set KEY VALUE      (saved by the destructor)
 //   store_process_helper FILE set-then-die KEY VALUE
-//                                            (one second of ticks, then exits without cleanup)
+//                                            (one second of frames, then exits without cleanup)
+//   store_process_helper FILE add-forever KEY N  (adds N every frame, printing "queued K")
 //   store_process_helper FILE raise KEY VALUE    (a best score: stored only when beaten)
 //   store_process_helper FILE get KEY            (prints the value)
 //   store_process_helper FILE save-forever KEY VALUE
 //                                            (raises KEY by one and saves, over and over,
-//                                             printing "saved N" after each save; for
-//                                             the crash test, which kills it)
+//                                             printing "saved N" after each save is
+//                                             committed; for the crash test, which kills it)
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,16 +48,30 @@ int main(int argc, char** argv) {
       store.setInt("plays", n);
       if (n % 2) store.setInt("scratch", n);
       else store.deleteKey("scratch");
-      store.save();
-      if (store.unsavedChanges() == 0) {
+      if (store.flush(5.0)) {
         std::printf("saved %d\n", store.getInt(argv[3]));
         std::fflush(stdout);
       }
     }
   }
+  if (command == "add-forever") {
+    // Adds VALUE once a frame, printing "queued N" after each frame's hand-over; for the
+    // test that kills it while its commits wait for another program's lock.
+    for (int n = 1;; ++n) {
+      store.addInt(argv[3], value);
+      store.tick(1.0f / 60.0f);
+      std::printf("queued %d\n", n);
+      std::fflush(stdout);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
   if (command == "set-then-die") {
     store.setInt(argv[3], value);
-    for (int frame = 0; frame < 60; ++frame) store.tick(1.0f / 60.0f);
+    // A second of frames, each its real time long.
+    for (int frame = 0; frame < 60; ++frame) {
+      store.tick(1.0f / 60.0f);
+      std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    }
     std::fflush(stdout);
     _exit(0);  // no destructor: only the scheduled save can have kept the value
   }

@@ -53,7 +53,8 @@ TEST_P(StackTwoWindows, TheBestOnDiskIsOnlyRaised) {
   if (c.otherAfterOurs) {
     ASSERT_EQ(other("raise", std::to_string(c.otherBest)), "");
   }
-  s.run.seconds(1.1f);  // the store's own schedule saves, frozen game or not
+  s.run.seconds(1.1f);  // the frames hand the change to the store's writer, frozen game or not
+  EXPECT_TRUE(disk.flush(10.0)) << "committed, and the other window's best read in";
   EXPECT_EQ(disk.unsavedChanges(), 0u);
   EXPECT_EQ(other("get"), std::to_string(c.expected) + "\n");
   EXPECT_EQ(disk.getInt("score"), c.expected);
