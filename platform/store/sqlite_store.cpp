@@ -44,7 +44,8 @@ SqliteStore::SqliteStore(std::filesystem::path file, Warn warn, Options options)
 }
 
 SqliteStore::~SqliteStore() {
-  if (!flush(options_.exitWaitSeconds)) {
+  // A failure already reported (the runtime's exit) is not waited out a second time.
+  if (!flush(reportedUnsaved_.empty() ? options_.exitWaitSeconds : 0.0)) {
     std::string line = describeUnsaved();
     if (line != reportedUnsaved_) warn(line);
   }

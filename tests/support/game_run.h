@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -36,6 +37,12 @@ inline int countStartingWith(const std::vector<std::string>& lines, const std::s
       lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
 
+// The store of a run kept on disk, as a window's is: two runs on one folder are two
+// windows of the collection.
+struct OnDisk {
+  std::filesystem::path dataDir;
+};
+
 class GameRun {
  public:
   GameRun(const std::string& build, std::vector<Runtime::Registrar> games, const std::string& scene = {},
@@ -45,11 +52,21 @@ class GameRun {
     started_ = runtime_.start(error);
     EXPECT_TRUE(started_) << error;
   }
+  GameRun(const std::string& build, std::vector<Runtime::Registrar> games, OnDisk disk, const std::string& scene = {},
+          std::uint64_t seed = 1)
+      : runtime_(onDisk(options(build, scene, seed), disk), std::move(games)) {
+    std::string error;
+    started_ = runtime_.start(error);
+    EXPECT_TRUE(started_) << error;
+  }
 
   Runtime& runtime() { return runtime_; }
   World& world() { return runtime_.world(); }
   AdTestDouble& ads() { return ads_; }
+  // The in-memory store (unused by a run kept on disk: see settings()).
   MemoryStore& store() { return store_; }
+  // The store the game uses.
+  SettingsStore& settings() { return runtime_.store(); }
   bool started() const { return started_; }
 
   void frames(int n = 1) { runtime_.frames(n); }
@@ -143,6 +160,11 @@ class GameRun {
     o.seed = seed;
     o.store = &store_;
     o.ads = &ads_;
+    return o;
+  }
+  static RuntimeOptions onDisk(RuntimeOptions o, const OnDisk& disk) {
+    o.store = nullptr;
+    o.dataDir = disk.dataDir;
     return o;
   }
   AdTestDouble ads_;

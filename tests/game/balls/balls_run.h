@@ -32,6 +32,9 @@ inline constexpr int kTotalLevels = 6;
 struct BallsRun : GameRun {
   explicit BallsRun(const std::string& scene = {}, std::uint64_t seed = 1)
       : GameRun("balls", {registerLevelsComponents, registerSharedComponents}, scene, seed) {}
+  // A window of its own whose store is the SQLite store in `disk`'s folder.
+  BallsRun(engine::test::OnDisk disk, const std::string& scene, std::uint64_t seed = 1)
+      : GameRun("balls", {registerLevelsComponents, registerSharedComponents}, std::move(disk), scene, seed) {}
 
   UIManager* ui() { return world().findComponent<UIManager>(); }
   GameManager* manager() { return world().findComponent<GameManager>(); }
@@ -50,7 +53,7 @@ struct BallsRun : GameRun {
     auto* l = o ? o->getComponent<engine::TextLabel>() : nullptr;
     return l ? l->text() : "<no label at " + path + ">";
   }
-  int stored(const char* key) { return store().getInt(key); }
+  int stored(const char* key) { return settings().getInt(key); }
   int balls() { return static_cast<int>(world().findObjectsWithTag("ball").size()); }
 
   // The falling ball nearest the ground, or null.

@@ -3,6 +3,8 @@
 // kept and applied across a reload, and the shop page reset at every load.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -41,6 +43,24 @@ TEST(RoadCoins, ACoinAddsOneToTheCountAndTheStoredTotalAndVanishes) {
   EXPECT_EQ(r.text("Canvas/HUD/Coins/Count"), "1");
   EXPECT_EQ(r.text("Canvas/Wallet/Total"), "42");
   EXPECT_EQ(r.lives()->Lives, 3);
+}
+
+// A pickup on the largest total the store holds keeps it there; on a negative one (an
+// edited store) counts from none.
+TEST(RoadCoins, APickupHoldsToTheRangeAndCountsFromNoneOnANegativeTotal) {
+  for (auto [before, after] : {std::pair{INT_MAX, INT_MAX}, std::pair{-5, 1}}) {
+    RoadRun r;
+    r.run.store().setInt("TotalCoins", before);
+    r.start();
+    ASSERT_TRUE(r.run.runUntil([&] { return nextCoin(r) != nullptr; }, 5));
+    GameObject* coin = nextCoin(r);
+    engine::ObjectRef ref(coin);
+    r.place(coin->position().x, coin->position().y - 12);
+    ASSERT_TRUE(r.run.runUntil([&] { return !ref; }, 2));
+    EXPECT_EQ(r.stored("TotalCoins"), after) << before;
+    r.run.frames(1);
+    EXPECT_EQ(r.text("Canvas/Wallet/Total"), std::to_string(after)) << before;
+  }
 }
 
 class RoadShop : public ::testing::Test {
@@ -114,6 +134,50 @@ TEST_F(RoadShop, BuyTakesExactly500OnceAndNeverMore) {
     EXPECT_EQ(r.stored("CarOwned"), c.ownedAfter) << c.coins << " owned " << c.owned;
     reload();
   }
+}
+
+// Values the shop's rules cannot use read as the nearest sound one: any "CarOwned" but 0
+// is owned (never bought twice, selectable), negative coins are none.
+TEST_F(RoadShop, OddStoredValuesReadAsTheNearestSoundOnes) {
+  struct Case {
+    int coins, owned;
+    const char* wallet;  // what the wallet shows
+    bool buyShown, selectShown;
+  };
+  for (Case c : {Case{-5, 0, "0", true, false}, Case{900, 2, "900", false, true}, Case{900, -1, "900", false, true},
+                 Case{600, 0, "600", true, false}}) {
+    r.run.store().setInt("TotalCoins", c.coins);
+    r.run.store().setInt("CarOwned", c.owned);
+    reload();
+    r.run.frames(1);
+    EXPECT_EQ(r.text("Canvas/Wallet/Total"), c.wallet) << c.coins;
+    openCar2Page();
+    EXPECT_EQ(on("Canvas/Shop/Car2Page/BuyButton"), c.buyShown) << c.owned;
+    EXPECT_EQ(on("Canvas/Shop/Car2Page/SelectCar2"), c.selectShown) << c.owned;
+    r.shop()->Buy();
+    EXPECT_EQ(r.stored("TotalCoins"), c.owned || c.coins < 500 ? c.coins : c.coins - 500) << c.coins << " " << c.owned;
+    r.shop()->Select2();
+    EXPECT_EQ(r.stored("ActiveCar"), c.owned || c.coins >= 500 ? 2 : 0) << c.owned;
+    r.run.store().deleteKey("ActiveCar");
+  }
+}
+
+// A purchase this window made that no longer fits what the file holds (another window's
+// reset spent the coins first) shows as not bought once the store reads the file again.
+TEST_F(RoadShop, APurchaseUndoneUnderTheShopShowsTheBuyButtonAgain) {
+  r.run.store().setInt("TotalCoins", 500);
+  openCar2Page();
+  r.run.click("BuyButton");
+  ASSERT_TRUE(on("Canvas/Shop/Car2Page/SelectCar2"));
+  r.run.store().setInt("CarOwned", 0);  // what the window then reads
+  r.run.store().setInt("TotalCoins", 20);
+  r.run.frames(1);
+  EXPECT_TRUE(on("Canvas/Shop/Car2Page/BuyButton"));
+  EXPECT_FALSE(on("Canvas/Shop/Car2Page/SelectCar2"));
+  r.run.store().setInt("CarOwned", 1);  // and another window bought it
+  r.run.frames(1);
+  EXPECT_FALSE(on("Canvas/Shop/Car2Page/BuyButton"));
+  EXPECT_TRUE(on("Canvas/Shop/Car2Page/SelectCar2"));
 }
 
 TEST_F(RoadShop, BuyingOnTheSecondPageShowsItsSelectButton) {
