@@ -23,6 +23,7 @@ import sys
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 
 def gbench(build_dir, name, extra=()):
@@ -106,6 +107,18 @@ def start_rows(build_dir, build):
     return {"headless start + 1 frame, %s (whole process)" % build: ("%.1f ms" % (wall * 1e3), "%.1f MB peak" % peak)}
 
 
+def store_rows(build_dir):
+    """A simulated hour of the word puzzle and the ball game on a real store (store_hour.py)."""
+    import store_hour
+    exe = os.path.join(build_dir, "app", "minigames")
+    rows = {}
+    for build, script in (("words", store_hour.words_script(60)), ("balls", store_hour.balls_script(60))):
+        r = store_hour.run(exe, source_of(build_dir), build, script, 60)
+        rows["simulated hour, %s: kernel time" % build] = ("%.2f s" % r["kernel_s"], "")
+        rows["simulated hour, %s: worst frame" % build] = ("%.2f ms" % r["worst_ms"], "")
+    return rows
+
+
 def window_rows(build_dir):
     rows = {}
     if shutil.which("xvfb-run"):
@@ -119,6 +132,7 @@ def steps(build_dir, window, names):
     """The benchmarks as separate steps, so another build's can run between them."""
     out = [lambda: physics_rows(build_dir), lambda: routine_rows(build_dir), lambda: render_rows(build_dir)]
     out += [lambda b=b: start_rows(build_dir, b) for b in names]
+    out.append(lambda: store_rows(build_dir))
     out.append((lambda: window_rows(build_dir)) if window else dict)
     return out
 
