@@ -56,6 +56,7 @@ class RoadTwoWindows : public ::testing::Test {
   // Takes a lock from a connection of the test's own, as another program would.
   void lock(const char* how) {
     ASSERT_EQ(sqlite3_open(db().string().c_str(), &other_), SQLITE_OK);
+    sqlite3_busy_timeout(other_, 5000);  // past a commit the game may be making
     ASSERT_EQ(sqlite3_exec(other_, how, nullptr, nullptr, nullptr), SQLITE_OK);
   }
   void unlock() {
@@ -154,10 +155,10 @@ TEST_F(RoadTwoWindows, AStoreLockedAtStartOpensWhenTheLockGoes) {
 // what it could not save and exits non-zero; the file keeps what it held.
 TEST_F(RoadTwoWindows, AStoreLockedAtExitIsSaidAndFails) {
   seed(600);
-  ChildProcess game(MINIGAMES_EXE, args(script("buy.txt", "f20 click ShopButton\nf30 click RightArrow\n"
-                                                          "f400 click BuyButton\n"), 8));
-  ASSERT_TRUE(game.readUntil([](const std::string& l) { return l.find("\tlog\t----------------") != std::string::npos; }));
-  lock("BEGIN EXCLUSIVE");
+  // Held for writing from before the start to after the end: the game reads the file but
+  // none of its commits can land.
+  lock("BEGIN IMMEDIATE");
+  ChildProcess game(MINIGAMES_EXE, args(script("buy.txt", kBuyThenDrive), 5));
   int code = game.wait();
   unlock();
   EXPECT_NE(code, 0);
