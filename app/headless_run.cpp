@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "app/games.h"
+#include "app/run_dumps.h"
+#include "app/runtime/recording.h"
 #include "app/run_stats.h"
 #include "app/runtime/script.h"
 #ifndef MINIGAMES_WINDOW_PROGRAM
@@ -18,23 +20,6 @@ namespace engine {
 
 namespace {
 
-std::string number(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", v == 0 ? 0.0f : v);  // no "-0"
-  return buf;
-}
-
-// One event a line: a text that holds a line break or a tab shows it escaped.
-std::string oneLine(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
-    else out += c;
-  }
-  return out;
-}
-
 #ifdef MINIGAMES_WINDOW_PROGRAM
 // Without SDL there is no picture; the command line hands runs with a screenshot on.
 bool saveScreenshot(World& world, const std::string&, std::shared_ptr<const AssetSource>, int) {
@@ -45,6 +30,27 @@ bool saveScreenshot(World& world, const std::string&, std::shared_ptr<const Asse
 
 }  // namespace
 
+bool applyRecordingHeader(RunOptions& o, const std::function<bool(const std::string&)>& given, std::ostream& err) {
+  std::ifstream in(o.script);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  std::vector<std::string> problems;
+  RecordingHeader header = readHeader(text.str(), problems);
+  for (auto& p : problems) err << p << "\n";
+  if (!problems.empty()) return false;
+  if (!header.present) return true;
+  if (!given("--build")) o.build = header.build;
+  if (!given("--scene") && !given("--build")) o.scene = header.scene;
+  if (!given("--seed")) o.seed = header.seed;
+  if (!given("--ads") && !header.ads.empty()) o.ads = header.ads;
+  if (!given("--ad-delay") && header.adTuning.fetchSeconds) o.adTuning.fetchSeconds = header.adTuning.fetchSeconds;
+  if (!given("--ad-fill") && header.adTuning.fillRate) o.adTuning.fillRate = header.adTuning.fillRate;
+  if (!given("--ad-interval") && header.adTuning.minIntervalSeconds)
+    o.adTuning.minIntervalSeconds = header.adTuning.minIntervalSeconds;
+  o.startStore = header.store;
+  return true;
+}
+
 int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   RuntimeOptions ro;
   ro.assets = o.assets;
@@ -54,7 +60,13 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   ro.seed = o.seed;
   ro.adsMode = o.ads;
   ro.adTuning = o.adTuning;
-  if (!o.dataDir.empty()) {
+  // A recording replays from the progress it started with: in memory, so the player's
+  // own is never touched, unless a data folder is given.
+  MemoryStore replayStore;
+  if (o.startStore && o.dataDir.empty()) {
+    for (const auto& [key, value] : *o.startStore) replayStore.setInt(key, value);
+    ro.store = &replayStore;
+  } else if (!o.dataDir.empty()) {
     ro.dataDir = o.dataDir;
   } else {
     std::string why;
@@ -83,6 +95,12 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
 
   Runtime rt(ro, allGames());
   rt.onEvent([&out](const RunEvent& e) { out << e.frame << "\t" << e.kind << "\t" << oneLine(e.text) << "\n"; });
+  if (o.startStore && !o.dataDir.empty()) {
+    // The given folder's store is made what the recording started from.
+    for (const auto& [key, value] : rt.store().snapshot())
+      if (!o.startStore->count(key)) rt.store().deleteKey(key);
+    for (const auto& [key, value] : *o.startStore) rt.store().setInt(key, value);
+  }
   std::string error;
   if (!rt.start(error)) {
     err << error << "\n";
@@ -125,19 +143,12 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   if (!o.screenshot.empty() && !shotTaken) shoot();
 
   long frame = rt.world().time().frameCount();
-  if (o.dumpScene)
-    for (auto& v : rt.sceneView()) {
-      out << frame << "\tobject\t" << v.path << "\t" << number(v.position.x) << " " << number(v.position.y) << " "
-          << number(v.position.z);
-      if (v.text) out << "\t" << oneLine(*v.text);
-      out << "\n";
-    }
+  if (o.dumpScene) printSceneDump(rt, out);
   if (o.stats) {
     out << frame << "\tstats\t" << stats.frameLine() << "\n";
     out << frame << "\tstats\t" << stats.endLine(rt.world()) << "\n";
   }
-  if (o.dumpStore)
-    for (auto& [k, v] : rt.store().snapshot()) out << frame << "\tstore\t" << k << "=" << v << "\n";
+  if (o.dumpStore) printStoreDump(rt, out);
   std::string unsaved;
   if (!rt.finish(unsaved)) {
     err << "error: " << unsaved << "\n";

@@ -17,6 +17,7 @@
 #include "app/asset_location.h"
 #include "app/games.h"
 #include "app/headless_run.h"
+#include "app/runtime/recording.h"
 #include "platform/data/build_files.h"
 #include "platform/data/file_asset_source.h"
 #ifdef MINIGAMES_WINDOW_PROGRAM
@@ -145,10 +146,19 @@ int main(int argc, char** argv) {
                  "on a control and keeps it there until let lifts it. click first scrolls a control\n"
                  "inside a scrolling list into view, as a player would.\n"
                  "While an interstitial is shown it takes every tap; its close control is at 660 70");
-  app.add_flag("--dump-store", opt.dumpStore, "At exit print 'store' lines KEY=VALUE sorted by key");
+  app.add_option("--record", opt.record,
+                 "Window: write the session to FILE as a headless script, each input at the game frame\n"
+                 "that took it in, in game pixels (down X Y F, move X Y F, up F X Y, wheel X Y N,\n"
+                 "press/release BUTTON, back, quit), after a header of '#! NAME VALUE' lines: version,\n"
+                 "build, scene, seed, ads and their settings, and the store's contents at the start.\n"
+                 "--headless --script FILE replays it from that header to the same end (options given\n"
+                 "on the command line win; the store is replayed in memory unless --data-dir is given).\n"
+                 "F9 in the window saves a bug report (the recording so far, a screenshot, the store,\n"
+                 "the version) into the data folder's reports/ and says where");
+  app.add_flag("--dump-store", opt.dumpStore, "At exit print 'store' lines KEY=VALUE sorted by key (window: on stdout)");
   app.add_flag("--dump-scene", opt.dumpScene,
                "At exit print an 'object' line per active object: PATH, TAB, world position X Y Z,\n"
-               "and for a text label TAB and its text");
+               "and for a text label TAB and its text (window: on stdout)");
   app.add_option("--screenshot", opt.screenshot,
                  "Write a PNG of the screen to FILE at --at (headless too); a window keeps running after it");
   app.add_option("--at", opt.screenshotAt, "Seconds into the run for --screenshot (default 1)")->check(kSeconds);
@@ -195,21 +205,29 @@ int main(int argc, char** argv) {
     std::cout << "ok: " << builds.size() << " build profiles in " << opt.assets.string() << "\n";
     return 0;
   }
+  if (opt.headless && !opt.script.empty()) {
+    // A recording's header says what the session started from; the command line wins.
+    auto given = [&app](const std::string& option) { return app.count(option) > 0; };
+    if (!engine::applyRecordingHeader(opt, given, std::cerr)) return 2;
+  }
   if (opt.headless) {
+    if (!opt.record.empty()) {
+      std::cerr << "--record records a window; a headless run is its own script\n";
+      return 2;
+    }
     if (opt.build.empty()) opt.build = "hub";
 #ifdef MINIGAMES_WINDOW_PROGRAM
     if (!opt.screenshot.empty()) return continueWithWindowProgram(argv);
 #endif
     return engine::runHeadless(opt, std::cout, std::cerr);
   }
-  if (!opt.script.empty() || opt.frames >= 0 || opt.seconds >= 0 || opt.dumpStore ||
-      opt.dumpScene) {
-    std::cerr << "--script, --frames, --seconds, --dump-store and --dump-scene need --headless\n";
+  if (!opt.script.empty() || opt.frames >= 0 || opt.seconds >= 0) {
+    std::cerr << "--script, --frames and --seconds need --headless\n";
     return 2;
   }
 #ifdef MINIGAMES_WINDOW_PROGRAM
   return continueWithWindowProgram(argv);
 #else
-  return engine::runWindowed(opt, std::cerr);
+  return engine::runWindowed(opt, std::cout, std::cerr);
 #endif
 }

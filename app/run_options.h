@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ads/ad_service_factory.h"
@@ -31,6 +33,9 @@ struct RunOptions {
   int screenshotWidth = 0;  // 0: the screen's own 720
   bool fullscreen = false;
   bool stats = false;
+  // A recording replayed: the store's contents it started from.
+  std::optional<std::map<std::string, int>> startStore;
+  std::string record;  // window: write the session here as a headless script
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 namespace engine {
 
-int runWindowed(const RunOptions& options, std::ostream& err);
+// `out` gets the end-of-run dumps (--dump-scene, --dump-store), `err` the messages.
+int runWindowed(const RunOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace engine

@@ -69,7 +69,7 @@ Arity arity(const std::string& verb) {
   if (verb == "wheel") return {3, 3};
   if (verb == "click" || verb == "press" || verb == "release" || verb == "hold" || verb == "let")
     return {1, 1};
-  if (verb == "up") return {0, 1};
+  if (verb == "up") return {0, 3};
   if (verb == "quit" || verb == "back") return {0, 0};
   return {-1, -1};
 }
@@ -138,10 +138,15 @@ Script Script::parse(const std::string& text, std::vector<std::string>& errors) 
       bad("\"" + c.verb + "\" takes " + takes(want));
       continue;
     }
+    if (c.verb == "up" && given == 2) {
+      bad("\"up\" takes a finger, or a finger and where it lifts (F X Y)");
+      continue;
+    }
     int finger;
-    bool fingered = (c.verb == "down" || c.verb == "move") ? given == 3 : c.verb == "up" && given == 1;
-    if (fingered && !parseFinger(c.args.back(), finger)) {
-      bad("\"" + c.args.back() + "\" is not a finger (0, 1, 2, ...)");
+    bool fingered = (c.verb == "down" || c.verb == "move") ? given == 3 : c.verb == "up" && given >= 1;
+    const std::string& fingerText = c.verb == "up" && given >= 1 ? c.args.front() : c.args.back();
+    if (fingered && !parseFinger(fingerText, finger)) {
+      bad("\"" + fingerText + "\" is not a finger (0, 1, 2, ...)");
       continue;
     }
     s.commands_.push_back(std::move(c));
@@ -176,7 +181,7 @@ bool Script::runDue(Runtime& rt, long frame, double t) {
     int finger = 0;
     if (c->verb == "down" || c->verb == "move") {
       if (c->args.size() == 3) parseFinger(c->args[2], finger);
-    } else if (c->verb == "up" && c->args.size() == 1) {
+    } else if (c->verb == "up" && !c->args.empty()) {
       parseFinger(c->args[0], finger);
     }
     if (c->verb == "tap" || c->verb == "down" || c->verb == "move") {
@@ -193,7 +198,11 @@ bool Script::runDue(Runtime& rt, long frame, double t) {
         w.input().queue(std::move(e));
       }
     } else if (c->verb == "up") {
-      w.input().queue({InputEvent::Kind::PointerUp, rt.fingerPosition(finger), {}, finger});
+      // Where it lifts: given (a recording's off-screen release when the window lost
+      // focus, say), else where the finger last was.
+      Vec2 at = rt.fingerPosition(finger);
+      if (c->args.size() == 3) ok = num(1, at.x) && num(2, at.y);
+      if (ok) w.input().queue({InputEvent::Kind::PointerUp, at, {}, finger});
     } else if (c->verb == "click") {
       ok = rt.click(c->args[0], error);
     } else if (c->verb == "hold") {

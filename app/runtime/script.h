@@ -2,9 +2,10 @@
 //   AT COMMAND ARGS
 // AT is seconds of unscaled time ("1.5") or a frame ("f90"); a command runs just before
 // the first frame that starts at or after it. Commands:
-//   tap X Y | down X Y [F] | move X Y [F] | up [F]
+//   tap X Y | down X Y [F] | move X Y [F] | up [F [X Y]]
 //                                               screen pixels, origin top left; F is a
-//                                               finger (default 0, the one taps use)
+//                                               finger (default 0, the one taps use); up
+//                                               lifts where the finger is, or at X Y
 //   wheel X Y N                                 turn the mouse wheel N notches at X Y
 //                                               (+ away from the user: scrolls up)
 //   click NAME | click @HANDLER                 tap an object / control, or a button by handler
@@ -15,7 +16,7 @@
 //                                               in the hub it ends the run
 //   quit                                        end the run
 // A word in double quotes may hold blanks: click "Main Camera". Blank lines and lines
-// starting with '#' are ignored.
+// starting with '#' are ignored (a recording's header among them: see recording.h).
 #pragma once
 
 #include <optional>

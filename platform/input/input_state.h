@@ -7,6 +7,7 @@
 // pointerEvents() (the UI's controls follow each finger on its own).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -61,7 +62,12 @@ class InputState {
   const std::vector<InputEvent>& wheelEvents() const { return wheel_; }
 
   // --- what backends and the world call ---
-  void queue(InputEvent e) { queued_.push_back(std::move(e)); }
+  void queue(InputEvent e) {
+    if (observer_) observer_(e);
+    queued_.push_back(std::move(e));
+  }
+  // Sees every event as it is queued (a window's recording); empty to stop.
+  void setObserver(std::function<void(const InputEvent&)> observer) { observer_ = std::move(observer); }
   // Applies the queued events as this frame's input. A press and release in the same
   // batch both count (down and up in one frame). The primary pointer also drives
   // "Fire1" and "Jump", as on a phone, where the screen is the only button.
@@ -74,6 +80,7 @@ class InputState {
   struct ButtonState {
     bool down = false, held = false, up = false;
   };
+  std::function<void(const InputEvent&)> observer_;
   void press(const std::string& name);
   void release(const std::string& name);
   Finger* findFinger(int id);

@@ -75,7 +75,10 @@ grep -qP '^0\tobject\tCanvas/Header/Title\t' "$tmp/out" || fail "--frames 0 dump
 ! grep -qvP '^0\t' "$tmp/out" || fail "--frames 0 ran frames: $(grep -vP '^0\t' "$tmp/out" | head -3)"
 
 # Options that only a headless run honours are refused without --headless, not ignored.
-for flag in --dump-store --dump-scene "--frames 1" "--seconds 1"; do
+# (The dumps are a window's too, and --record is a window's only.)
+rc=0; "$bin" --build hub --headless --frames 1 --record "$tmp/rec.txt" --data-dir "$tmp/data" 2> "$tmp/err" > /dev/null || rc=$?
+[ "$rc" = 2 ] && grep -q 'records a window' "$tmp/err" || fail "--record with --headless: exit $rc $(cat "$tmp/err")"
+for flag in "--frames 1" "--seconds 1"; do
   rc=0; "$bin" --build hub $flag 2> "$tmp/err" > /dev/null || rc=$?
   [ "$rc" = 2 ] && grep -q 'need --headless' "$tmp/err" || fail "$flag without --headless: exit $rc $(cat "$tmp/err")"
 done
