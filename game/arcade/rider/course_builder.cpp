@@ -68,13 +68,25 @@ float CourseBuilder::frontEdge() const {
 void CourseBuilder::layAhead(float carX) {
   if (!Piece) return;
   while (laid_.empty() || frontEdge() < carX + ahead) {
-    std::size_t to = next_ + static_cast<std::size_t>(pointsPerPiece);
-    // The point after the piece's last too: its collider reaches one point further.
-    while (shape_->end() <= to + 1) shape_->extendTo(shape_->point(shape_->end() - 1).x + 1);
+    std::size_t to = seamAfter(next_ + static_cast<std::size_t>(pointsPerPiece));
     lay(next_, to);
     next_ = to;
   }
   placeWall();
+}
+
+std::size_t CourseBuilder::seamAfter(std::size_t i) {
+  // A piece's collider continues past its ends in a straight line for the wheels (Box2D's
+  // ghost vertices), so two pieces meet smoothly only where the ground runs straight on:
+  // on a flat, a ramp or a face. Every feature ends on a flat rest, so one comes soon.
+  const std::size_t last = i + 4 * static_cast<std::size_t>(pointsPerPiece);
+  for (std::size_t at = i; at < last; ++at) {
+    while (shape_->end() <= at + 1) shape_->extendTo(shape_->point(shape_->end() - 1).x + 1);
+    Vec2 a = shape_->point(at - 1), b = shape_->point(at), c = shape_->point(at + 1);
+    Vec2 in = b - a, out = c - b;
+    if (std::abs(in.x * out.y - in.y * out.x) <= 1e-4f * in.length() * out.length()) return at;
+  }
+  return i;
 }
 
 void CourseBuilder::dropBehind(float carX) {
@@ -85,8 +97,7 @@ void CourseBuilder::dropBehind(float carX) {
     dropped = true;
   }
   if (!dropped) return;
-  // The point before the first piece is still its collider's.
-  shape_->forgetBefore(laid_.front().from > 0 ? laid_.front().from - 1 : 0);
+  shape_->forgetBefore(laid_.front().from);
   placeWall();
 }
 
@@ -103,13 +114,7 @@ void CourseBuilder::lay(std::size_t from, std::size_t to) {
     line.push_back({p.x - origin.x, p.y});
     lowest = std::min(lowest, p.y);
   }
-  if (auto* edge = piece->getComponent<engine::EdgeCollider2D>()) {
-    std::vector<Vec2> solid;
-    if (from > shape_->first()) solid.push_back(shape_->point(from - 1) - Vec2{origin.x, 0});
-    solid.insert(solid.end(), line.begin(), line.end());
-    solid.push_back(shape_->point(to + 1) - Vec2{origin.x, 0});
-    edge->setPoints(std::move(solid));
-  }
+  if (auto* edge = piece->getComponent<engine::EdgeCollider2D>()) edge->setPoints(line);
   if (auto* fill = piece->getComponent<engine::SpriteRenderer>()) {
     std::vector<Vec2> outline = line;
     float bottom = lowest - fillDepth;

@@ -5,10 +5,11 @@
 // the start of the oldest piece kept: at the start of the course first, and later where
 // the dropped ground ended, so the buggy can never roll off the back.
 //
-// A piece's own EdgeCollider2D takes the line (one point past each end too, so the wheels
-// roll smoothly from one piece to the next), its own SpriteRenderer the ground under the
-// line down to `fillDepth` below its lowest point, and each child's SpriteRenderer a strip
-// along the top as deep as that sprite's size in y (grass). A `Marker` (optional) stands
+// A piece holds about `pointsPerPiece` points of the line, and ends where the line runs
+// straight, so the wheels roll smoothly from one piece onto the next. Its own
+// EdgeCollider2D takes the line, its own SpriteRenderer the ground under the line down to
+// `fillDepth` below its lowest point, and each child's SpriteRenderer a strip along the
+// top as deep as that sprite's size in y (grass). A `Marker` (optional) stands
 // every `markerEvery` units from the buggy's start, its TextLabel showing "N m"; a `Cloud`
 // (optional) floats over each piece. Both are children of the piece they stand on.
 #pragma once
@@ -58,6 +59,9 @@ class CourseBuilder : public engine::Component {
   };
 
   void layAhead(float carX);
+  // The first point from i on where the ground runs straight through: where a piece may
+  // end and the next begin.
+  std::size_t seamAfter(std::size_t i);
   void dropBehind(float carX);
   void lay(std::size_t from, std::size_t to);
   void decorate(engine::GameObject& piece, std::size_t from, std::size_t to);

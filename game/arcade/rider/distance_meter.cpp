@@ -17,7 +17,7 @@ void DistanceMeter::onStart() {
   if (label_) label_->setText(engine::intText(metres_));
 }
 
-void DistanceMeter::onUpdate() {
+void DistanceMeter::onFixedUpdate() {
   if (!target) return;
   int now = static_cast<int>(std::floor(target->position().x - startX_));
   if (now <= metres_) return;

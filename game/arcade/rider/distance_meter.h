@@ -1,6 +1,8 @@
 // DistanceMeter: beside a TextLabel (the HUD's distance). It shows the farthest the
 // `target` has got to the right of where it stood at the start, in whole units (metres
-// to the player), as a bare number, so other components can read it off the label.
+// to the player), as a bare number, so other components can read it off the label. It
+// counts before each physics step, so a game over in a step (which freezes time) leaves
+// the number it ends on already shown.
 #pragma once
 
 #include "platform/core/component.h"
@@ -14,7 +16,7 @@ class DistanceMeter : public engine::Component {
   engine::ObjectRef target;  // the buggy
 
   void onStart() override;
-  void onUpdate() override;
+  void onFixedUpdate() override;
 
   // Whole units driven so far.
   int metres() const { return metres_; }
