@@ -147,7 +147,7 @@ def scene():
                                    anchor=(0.5, 1), pivot=(0.5, 1)),
                         ])])
     objects.append(obj("Canvas", components=[stretch()], children=[hud, game_over, main_menu]))
-    return {"scene": "Main", "description": "Rider: hold to drive a buggy over the hills; flip it in the air.",
+    return {"scene": "Main", "description": "Rider: hold to drive a buggy over an endless course of hills and jumps; flip it in the air.",
             "objects": objects, "templates": {"Piece": piece(), "Marker": marker(), "Cloud": cloud()}}
 
 
