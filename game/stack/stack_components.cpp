@@ -31,6 +31,7 @@ void registerStackComponents(engine::ComponentRegistry& registry) {
       .field("desiredPosition", &TheStackver2::desiredPosition)
       .field("lastTilePosition", &TheStackver2::lastTilePosition)
       .field("audio", &TheStackver2::audio)
+      .field("startOverlay", &TheStackver2::startOverlay)
       .handler("OnButtonClick", &TheStackver2::OnButtonClick)
       .handlerLoadsScene("OnButtonClick")
       .needsObject(stack::kAdsManager);

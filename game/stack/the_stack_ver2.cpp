@@ -54,8 +54,7 @@ void TheStackver2::onUpdate() {
     return;
   }
 
-  if (world().input().pointerDown()) {
-    ++count;
+  if (countPress()) {
     if (count >= 2) {
       if (PlaceTile()) {
         SpawnTile();
@@ -71,6 +70,19 @@ void TheStackver2::onUpdate() {
   GameObject& root = gameObject();
   float step = engine::clamp01(STACK_MOVING_SPEED * world().time().deltaTime());
   root.setPosition(engine::lerp(root.position(), desiredPosition, step));
+}
+
+bool TheStackver2::countPress() {
+  const bool overlayUp = startOverlay && startOverlay->activeInHierarchy();
+  const bool putAway = overlayWasUp_ && !overlayUp;
+  overlayWasUp_ = overlayUp;
+  // The start button acts as its press ends, when the pointer is no longer going down,
+  // so its press is counted when the overlay goes.
+  if (putAway || (!overlayUp && world().input().pointerDown())) {
+    ++count;
+    return true;
+  }
+  return false;
 }
 
 void TheStackver2::MoveTile() {

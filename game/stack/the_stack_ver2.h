@@ -5,6 +5,10 @@
 // game. Tiles are re-used from the bottom of the tower to its top: no tile is ever
 // created or destroyed during a game.
 //
+// While `startOverlay` shows, presses go to the overlay alone: they place nothing and are
+// not counted, so no score can be tapped in behind it. The press that puts it away (the
+// start button's) counts as the first press, which places no tile.
+//
 // Units: positions in world units, y up; the stack frame is the stack root's local
 // frame (it differs from the world only in height, since the root stays at x = z = 0).
 #pragma once
@@ -51,6 +55,7 @@ class TheStackver2 : public engine::Component {
   engine::Vec3 desiredPosition{};                   // world position the stack root glides toward
   engine::Vec3 lastTilePosition{};                  // stack-frame position of the last placed tile
   engine::ComponentRef<engine::AudioSource> audio;  // the stack root's; taken at set-up
+  engine::ObjectRef startOverlay;                   // presses count only once it is gone
 
   void onStart() override;
   void onUpdate() override;
@@ -74,7 +79,11 @@ class TheStackver2 : public engine::Component {
 
  private:
   void colorObject(engine::GameObject& tile);
+  // Counts this frame's press, if there is one to count; true when it counts.
+  bool countPress();
   void showScore();
+
+  bool overlayWasUp_ = false;  // startOverlay showed in the last frame
 };
 
 }  // namespace game

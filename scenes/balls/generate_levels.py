@@ -46,6 +46,9 @@ TUTORIAL_SECONDS = 3
 WHITE = "#FFFFFF"
 INK = "#23395B"
 PANEL = [0.08, 0.11, 0.2, 0.82]
+# The win and lose panels hide the level whole: through a see-through one the basket,
+# which stands just above their buttons, showed as if it stuck out over them.
+END_PANEL = [0.08, 0.11, 0.2, 1]
 
 
 def ui(name, y, size, components=(), children=(), x=0, active=True):
@@ -64,6 +67,12 @@ def text(name, y, size, value, font, color=WHITE, x=0, align=None):
     if align:
         label["alignment"] = align
     return ui(name, y, size, [label], x=x)
+
+
+def copied(label_object, source):
+    """The label shows the text of the label at `source`."""
+    label_object["components"].append({"type": "CopiedLabel", "source": source})
+    return label_object
 
 
 def button(name, y, label, color, handler):
@@ -165,14 +174,15 @@ def level_scene(number, ball_color, floor_color, sky, delay, target, width, coin
             text("Caption", 430, (600, 50), "Balls caught", 40),
             text("Caught", 490, (400, 150), "0", 130),
             button("NextButton", 760, "Next", "#06D6A0", "Next"),
-        ]),
+        ], color=END_PANEL),
         panel("Lose", [
             text("Title", 260, (640, 110), "Out of lives", 80, "#EF476F"),
             text("Caption", 430, (600, 50), "Balls caught", 40),
-            text("Caught", 490, (400, 150), "0", 130),
+            # The round's catches, as the HUD's score shows them.
+            copied(text("Caught", 490, (400, 150), "0", 130), "Canvas/HUD/Score"),
             text("CoinsWon", 660, (600, 50), "+%d coins" % coins, 42, "#FFC43D"),
             button("AgainButton", 760, "Again", "#F78C6B", "Again"),
-        ]),
+        ], color=END_PANEL),
     ]
     ball = mesh("Ball", (VIEW_X, BALL_Y, 0), (BALL_SIZE,) * 3, ball_color, BALL_MESH,
                 extra=[{"type": "Rigidbody", "mass": 1}, {"type": "SphereCollider"},

@@ -1,26 +1,24 @@
 #!/usr/bin/env python3
-"""Writes main.json, the rider's scene "Main": a buggy on a long run of rolling hills.
+"""Writes main.json, the rider's scene "Main": a buggy on an endless course of hills, dips,
+jumps and ledges.
 
 The buggy is one dynamic body: a chassis box and two wheel circles are colliders of that
 body (the wheels slide with little friction; RollingWheel turns their pictures), and the
 driver's helmet is a solid circle on top that carries GameOverRider, so landing on the
-roof ends the run. The ground is one EdgeCollider2D along the hills, drawn in chunks of
-filled polygons with a grass strip on top. The camera follows the buggy, looking ahead.
+roof ends the run. The ground is not in the file: CourseBuilder lays copies of the Piece
+template (an EdgeCollider2D, a filled polygon and a grass strip) from its seed ahead of the
+buggy and drops them behind it, with a distance sign every 100 m and clouds; a wall stands
+at the back of the ground kept. The camera follows the buggy, looking ahead; the HUD shows
+the distance driven.
 
 Run it from anywhere: python3 scenes/rider/generate_main.py
 """
-import math
 import os
-import random
 import sys
 
-VIEW_HALF_HEIGHT = 8.0
-TERRAIN_START = -30.0
-TERRAIN_END = 3000.0    # minutes of driving at 10-20 units/s
-STEP = 1.0              # units between terrain points
-CHUNK = 24              # points per drawn chunk
-GROUND_DEPTH = 14.0     # how far below the surface the fill reaches
-FLAT_UNTIL = 12.0       # a flat start
+VIEW_HALF_HEIGHT = 10.0
+COURSE_START = -1.6     # the back wall; the buggy starts at x = 0 just ahead of it
+COURSE_SEED = 7
 CAR_Y = 1.2
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from scene_kit import label, obj, rect, sprite, stretch, write_beside  # noqa: E402
@@ -34,38 +32,41 @@ def button(name, position, size, color, text, handler, anchor=(0.5, 0), pivot=(0
         children=[obj("Label", components=[stretch(), label(text, 60, "#FFFFFF")])])
 
 
-def r3(v):
-    return round(v, 3)
+def piece():
+    # The points are the course's; these are placeholders the builder replaces.
+    outline = [[0, 0], [1, 0], [1, -1], [0, -1]]
+    return obj("Piece", [0, 0, 0], [{"type": "EdgeCollider2D", "points": [[0, 0], [1, 0]], "friction": 0.6},
+                                    sprite("polygon", [1, 1], "#7A5230", -4, points=outline)],
+               children=[obj("Grass", [0, 0, 0], [sprite("polygon", [1, 0.35], "#4CAF50", -3, points=outline)])])
 
 
-def height(x):
-    """Hills that grow taller and steeper the farther the buggy gets."""
-    if x < FLAT_UNTIL:
-        return 0.0
-    d = x - FLAT_UNTIL
-    ramp = min(1.0, d / 60.0)
-    grow = min(1.35, 1.0 + d / 1500.0)  # steeper, but never too steep to climb
-    h = (1.6 * math.sin(d / 9.0) + 0.9 * math.sin(d / 4.3 + 1.0) + 2.4 * math.sin(d / 23.0 + 2.0)) * grow
-    return ramp * h
+def marker():
+    # The post is planted: its lower half is behind the ground, not painted over it.
+    return obj("Marker", [0, 0, 0], [sprite("rect", [0.1, 4.4], "#5D4037", -5)], children=[
+        obj("Flag", [0.4, 1.85, 0], [sprite("triangle", [0.7, 0.6], "#FFEB3B", -2)], rotation=[0, 0, -90]),
+        obj("Sign", [0, 2.6, 0], [{"type": "TextLabel", "text": "0 m", "fontSize": 0.6,
+                                   "color": "#FFFFFF", "sortingOrder": -1}]),
+    ])
 
 
-def terrain_points():
-    n = int((TERRAIN_END - TERRAIN_START) / STEP) + 1
-    return [[r3(TERRAIN_START + k * STEP), r3(height(TERRAIN_START + k * STEP))] for k in range(n)]
+def cloud():
+    puffs = [obj(f"Puff{j}", [round(j * 0.7 - 0.7, 3), dy, 0], [sprite("circle", [s, s], "#FFFFFF", -8)])
+             for j, (s, dy) in enumerate([(1.0, 0.05), (1.4, 0.15), (1.1, -0.1)])]
+    return obj("Cloud", [0, 0, 0], children=puffs)
 
 
-def terrain(points):
-    chunks = []
-    for c in range(0, len(points) - 1, CHUNK):
-        part = points[c:c + CHUNK + 1]
-        if len(part) < 2:
-            break
-        bottom = min(p[1] for p in part) - GROUND_DEPTH
-        fill = part + [[part[-1][0], r3(bottom)], [part[0][0], r3(bottom)]]
-        grass = part + [[p[0], r3(p[1] - 0.35)] for p in reversed(part)]
-        chunks.append(obj(f"Chunk{c // CHUNK}", [0, 0, 0], [sprite("polygon", [1, 1], "#7A5230", -4, points=fill)],
-                          children=[obj("Grass", [0, 0, 0], [sprite("polygon", [1, 1], "#4CAF50", -3, points=grass)])]))
-    return obj("Terrain", [0, 0, 0], [{"type": "EdgeCollider2D", "points": points, "friction": 0.6}], children=chunks)
+def back_wall():
+    # Solid far above and below the ground, so nothing passes it; drawn as a stone wall.
+    return obj("BackWall", [COURSE_START, 0, 0], [{"type": "EdgeCollider2D", "points": [[0, -20], [0, 60]]}],
+               children=[obj("Stones", [-0.4, 0, 0], [sprite("rect", [0.8, 28], "#757575", -1)]),
+                         obj("Cap", [-0.4, 14.1, 0], [sprite("rect", [1.0, 0.3], "#616161", 0)])])
+
+
+def course():
+    return obj("Course", [COURSE_START, 0, 0], [{
+        "type": "CourseBuilder", "car": "Car", "Piece": "Piece", "Marker": "Marker", "Cloud": "Cloud",
+        "BackWall": "BackWall", "seed": COURSE_SEED, "pointsPerPiece": 24, "ahead": 50, "behind": 30,
+        "fillDepth": 12, "markerEvery": 100, "hardAfter": 2000}])
 
 
 def wheel(name, x):
@@ -93,44 +94,28 @@ def car():
         {"type": "Rigidbody2D", "mass": 6, "linearDrag": 0.3, "angularDrag": 0.8, "inertia": 0.9},
         {"type": "BoxCollider2D", "size": [1.9, 0.42], "offset": [0, 0.05], "friction": 0.3},
         {"type": "CarController", "rb": "Car", "speed": 20, "rotationSpeed": 2},
+        {"type": "OffCourse", "course": "Course", "gameOver": "Car/Helmet", "depth": 6},
     ], children=[body, cab, bar, helmet, wheel("WheelBack", -0.68), wheel("WheelFront", 0.68)], tag="Player")
 
 
-def scenery(rng):
-    clouds = []
-    for k in range(400):
-        x = r3(TERRAIN_START + k * (TERRAIN_END - TERRAIN_START) / 400 + rng.uniform(0, 5))
-        y = r3(height(x) + rng.uniform(4, 9))
-        puffs = [obj(f"Puff{j}", [r3(j * 0.7 - 0.7), r3(rng.uniform(-0.15, 0.2)), 0],
-                     [sprite("circle", [s, s], "#FFFFFF", -8)]) for j, s in enumerate([1.0, 1.4, 1.1])]
-        clouds.append(obj(f"Cloud{k}", [x, y, 0], children=puffs))
-    flags = []
-    for k, x in enumerate(range(100, int(TERRAIN_END), 100)):
-        y = r3(height(x))
-        # The post is planted: its lower half is behind the ground, not painted over it.
-        flags.append(obj(f"Marker{k}", [x, y, 0], [sprite("rect", [0.08, 2.2], "#5D4037", -5)], children=[
-            obj("Flag", [0.35, 0.85, 0], [sprite("triangle", [0.7, 0.5], "#FFEB3B", -2)],
-                rotation=[0, 0, -90]),
-            obj("Sign", [0, 0.2, 0], [{"type": "TextLabel", "text": f"{x} m", "fontSize": 0.45,
-                                        "color": "#FFFFFF", "sortingOrder": -1}]),
-        ]))
-    return [obj("Clouds", children=clouds), obj("Markers", children=flags)]
-
-
 def scene():
-    rng = random.Random(11)
-    points = terrain_points()
     objects = [
-        obj("Main Camera", [4, 2.5, -10], [
+        # The sun goes along with the camera: it stays in the sky however far the buggy drives.
+        obj("Main Camera", [3.5, 3.7, -10], [
             {"type": "Camera", "orthographic": True, "orthographicSize": VIEW_HALF_HEIGHT, "background": "#87CEEB"},
-            {"type": "CameraController", "target": "Car", "offset": [2.5, 2.0, 25]},
-        ], tag="MainCamera"),
+            {"type": "CameraController", "target": "Car", "offset": [3.5, 2.5, 25]},
+        ], children=[obj("Sun", [2.6, 5.2, 10], [sprite("circle", [2.2, 2.2], "#FFF59D", -9)])], tag="MainCamera"),
         obj("GameManager", components=[{"type": "GameManagerRider", "MainMenuUI": "Canvas/MainMenu"}]),
         obj("AdsManager", components=[{"type": "AdsManagerRider"}]),
-        obj("Sun", [30, 14, 0], [sprite("circle", [3, 3], "#FFF59D", -9)]),
-    ] + scenery(rng) + [terrain(points), car()]
+        course(), back_wall(), car(),
+    ]
 
+    # Distance holds the bare number, for whatever reads it off the HUD.
     hud = obj("HUD", components=[stretch()], children=[
+        obj("Distance", components=[rect([0.5, 0], [0.5, 0], [0, 150], [400, 110]), label("0", 96, "#FFFFFF"),
+                                    {"type": "DistanceMeter", "target": "Car"}]),
+        obj("DistanceUnit", components=[rect([0.5, 0], [0.5, 0], [0, 258], [400, 40]),
+                                        label("METRES", 30, "#0D47A1")]),
         obj("Hint", components=[rect([0.5, 0], [0.5, 0], [0, 40], [680, 50]),
                                 label("Hold to drive - in the air, hold to flip", 32, "#0D47A1")]),
     ])
@@ -147,19 +132,23 @@ def scene():
     ])
     game_over = obj("GameOver", active=False, components=[stretch(), {"type": "UIImage", "color": "#0D1B2AB0"}],
                     children=[obj("Card", components=[
-                        rect([0.5, 0], [0.5, 0], [0, 420], [600, 330]),
+                        rect([0.5, 0], [0.5, 0], [0, 400], [600, 440]),
                         {"type": "UIImage", "color": "#263238", "shape": "roundedRect", "cornerRadius": 36}],
                         children=[
                             obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 24], [560, 90]),
                                                      label("GAME OVER", 76, "#FFC107")]),
                             obj("Note", components=[rect([0.5, 0], [0.5, 0], [0, 120], [560, 50]),
                                                     label("Your helmet hit the ground.", 32, "#E3F2FD")]),
+                            obj("Distance", components=[rect([0.5, 0], [0.5, 0], [0, 184], [560, 70]),
+                                                        label("", 56, "#FFFFFF"),
+                                                        {"type": "CopiedLabel", "source": "Canvas/HUD/Distance",
+                                                         "prefix": "Distance ", "suffix": " m"}]),
                             button("RestartButton", [0, -26], [420, 104], "#E53935", "RESTART", "Restart",
                                    anchor=(0.5, 1), pivot=(0.5, 1)),
                         ])])
     objects.append(obj("Canvas", components=[stretch()], children=[hud, game_over, main_menu]))
-    return {"scene": "Main", "description": "Rider: hold to drive a buggy over the hills; flip it in the air.",
-            "objects": objects}
+    return {"scene": "Main", "description": "Rider: hold to drive a buggy over an endless course of hills and jumps; flip it in the air.",
+            "objects": objects, "templates": {"Piece": piece(), "Marker": marker(), "Cloud": cloud()}}
 
 
 def main():

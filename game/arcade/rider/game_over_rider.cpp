@@ -6,7 +6,9 @@
 
 namespace game {
 
-void GameOverRider::onCollisionEnter2D(const engine::Contact2D&) {
+void GameOverRider::onCollisionEnter2D(const engine::Contact2D&) { End(); }
+
+void GameOverRider::End() {
   world().log().info(rider::kGameOverLine);
   showPanels({GameOverUI});
   freezeTime(*this);

@@ -1,6 +1,7 @@
 // GameOverRider: on the vehicle part whose touch ends the game (the driver's helmet). Its
 // first collision with anything logs "Game Over", shows the game-over panel and freezes
-// time; no ad is asked for here.
+// time; no ad is asked for here. End() is the same game over, for the buggy falling off
+// the course (OffCourse).
 #pragma once
 
 #include "platform/core/component.h"
@@ -13,6 +14,7 @@ class GameOverRider : public engine::Component {
   engine::ObjectRef GameOverUI;  // game-over panel
 
   void onCollisionEnter2D(const engine::Contact2D& contact) override;
+  void End();
 };
 
 }  // namespace game

@@ -97,6 +97,24 @@ TEST(BallsGround, TheTenthMissedBallEmptiesTheLifeBarAndEndsTheRun) {
   EXPECT_EQ(run.balls(), 0);
 }
 
+TEST(BallsLevelEnd, TheLosePanelShowsTheBallsCaughtInThatRound) {
+  // Three caught, then every ball let fall; the level played again, every ball let fall.
+  BallsRun run("Level6");
+  run.frames(1);
+  ASSERT_TRUE(run.steerUntil(false, [&] { return run.catcher()->score >= 3; }, 30));
+  ASSERT_TRUE(run.steerUntil(true, [&] { return run.shown("Canvas/Lose"); }, 60));
+  const int caught = run.catcher()->score;
+  EXPECT_GE(caught, 3);
+  EXPECT_EQ(run.text("Canvas/Lose/Caught"), std::to_string(caught));
+
+  run.click("AgainButton");
+  run.frames(1);
+  ASSERT_FALSE(run.shown("Canvas/Lose"));
+  ASSERT_TRUE(run.steerUntil(true, [&] { return run.shown("Canvas/Lose"); }, 60));
+  EXPECT_LT(run.catcher()->score, caught);
+  EXPECT_EQ(run.text("Canvas/Lose/Caught"), std::to_string(run.catcher()->score));
+}
+
 TEST(BallsGround, ABallIsRetaggedAtItsFirstTouchSoItCountsOnce) {
   BallsRun run("Level2");
   run.frames(1);

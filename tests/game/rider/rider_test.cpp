@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/arcade/rider/camera_controller.h"
 #include "game/arcade/rider/car_controller.h"
+#include "game/arcade/rider/course_builder.h"
 #include "game/arcade/rider/rider_components.h"
 #include "game/shared/shared_components.h"
 #include "platform/core/math.h"
@@ -144,13 +146,15 @@ TEST_F(RiderGame, StaysGroundedWhileOneOfTwoWheelContactsLasts) {
 
 TEST_F(RiderGame, TheCameraFollowsAtItsOffsetAndKeepsItsDepth) {
   startAndSettle();
+  Vec3 offset = run.find("Main Camera")->getComponent<game::CameraController>()->offset;
+  ASSERT_NE(offset.z, 0) << "a depth in the offset, to show it is not used";
   hold();
   for (int i = 0; i < 120; ++i) {
     run.frames(1);
     Vec3 cam = run.find("Main Camera")->position();
     Vec3 c = car()->position();
-    ASSERT_NEAR(cam.x, c.x + 2.5f, 1e-4f);
-    ASSERT_NEAR(cam.y, c.y + 2.0f, 1e-4f);
+    ASSERT_NEAR(cam.x, c.x + offset.x, 1e-4f);
+    ASSERT_NEAR(cam.y, c.y + offset.y, 1e-4f);
     ASSERT_FLOAT_EQ(cam.z, -10) << "the offset's z has no effect";
   }
 }

@@ -38,21 +38,41 @@ TEST(StackPresses, TheStartButtonIsTheFirstPressAndPlacesNothing) {
   EXPECT_EQ(s.score(), "1");
 }
 
-TEST(StackPresses, PressesWhileFrozenPlaceTheFirstTileAsAHitOverTheCentre) {
-  StackRun s;
-  GameObject* first = s.moving();
-  s.run.seconds(1);  // frozen: the tile stands at the centre of its slide
-  EXPECT_EQ(first->localPosition(), (Vec3{0, 0, 0}));
+TEST(StackPresses, PressesBehindTheStartOverlayPlaceNothingAndAreNotCounted) {
+  // However many taps land behind the overlay, the start button is the first press and
+  // the next one places the first tile.
+  for (int behind : {0, 1, 5}) {
+    SCOPED_TRACE(behind);
+    StackRun s;
+    GameObject* first = s.moving();
+    for (int i = 0; i < behind; ++i) {
+      s.press();
+      s.run.seconds(0.5f);
+    }
+    EXPECT_EQ(s.stack().count, 0);
+    EXPECT_EQ(s.stack().scoreCount, 0);
+    EXPECT_EQ(s.moving(), first) << "no tile taken from the pool";
+    EXPECT_EQ(first->localPosition(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(s.rubbleCount(), 0);
+    EXPECT_TRUE(s.run.shown("Canvas/StartMenu"));
 
-  s.press();  // counted only
-  EXPECT_EQ(s.stack().scoreCount, 0);
+    s.start();
+    EXPECT_EQ(s.stack().count, 1);
+    EXPECT_EQ(s.score(), "0");
+    EXPECT_EQ(s.moving(), first);
+    s.dropAt(0);
+    EXPECT_EQ(s.stack().count, 2);
+    EXPECT_EQ(s.score(), "1");
+    EXPECT_NE(s.moving(), first);
+  }
+}
+
+TEST(StackPresses, TheStartButtonCountsAsTheFirstPressEvenWhenPressedByItsHandler) {
+  StackRun s;
+  s.run.click("@Play");
+  EXPECT_EQ(s.stack().count, 1);
   s.press();
-  EXPECT_EQ(s.stack().scoreCount, 1);  // the score display shows once the game runs
-  EXPECT_EQ(first->localPosition(), (Vec3{0, 0, 0}));
-  EXPECT_EQ(first->localScale(), (Vec3{3.5f, 1, 3.5f}));
-  EXPECT_EQ(s.rubbleCount(), 0);
-  EXPECT_EQ(s.run.world().time().timeScale(), 0.0f);
-  EXPECT_TRUE(s.run.shown("Canvas/StartMenu"));
+  EXPECT_EQ(s.stack().scoreCount, 1);
 }
 
 TEST(StackPlacement, TheFirstTileIsJudgedAgainstTheCentre) {
@@ -255,15 +275,15 @@ TEST(StackPool, TilesAreReusedFromTheBottomAndWrapAround) {
   StackRun s;
   GameObject* root = s.stackRoot();
   ASSERT_EQ(root->children().size(), std::size_t(kPoolSize));
+  s.start();
   std::size_t objects = s.run.world().objectCount();
   std::vector<GameObject*> moving;
-  s.press();  // frozen: every later press is a hit at the centre
   for (int i = 0; i < kPoolSize + 2; ++i) {
     moving.push_back(s.moving());
     GameObject* lowest = nullptr;
     for (GameObject* t : root->children())
       if (t != s.moving() && (!lowest || t->position().y < lowest->position().y)) lowest = t;
-    s.press();
+    s.dropAt(0);
     // The next moving tile is the one that was lowest in the tower.
     EXPECT_EQ(s.moving(), lowest) << "placement " << i + 1;
   }
@@ -344,11 +364,11 @@ TEST(StackColours, TilesTakeTheGradientOfTheScoreAndTheFirstColourWhileItsSineIs
     for (Color32 c : mesh->colors()) ASSERT_EQ(c, kFirstColour);
   }
 
-  s.press();
+  s.start();
   auto colourOfNext = [&] { return s.moving()->getComponent<engine::MeshRenderer>()->colors(); };
   bool sawOther = false;
   for (int score = 1; score <= 26; ++score) {
-    s.press();  // the new moving tile is coloured with the score before this placement
+    s.dropAt(0);  // the new moving tile is coloured with the score before this placement
     int before = score - 1;
     auto colours = colourOfNext();
     ASSERT_EQ(colours.size(), s.moving()->getComponent<engine::MeshRenderer>()->vertexCount());
