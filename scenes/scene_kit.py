@@ -59,3 +59,23 @@ def copied_line(name, source, prefix, y, size, font, color):
     `source` after `prefix`: the score the HUD shows, on the game-over card."""
     return obj(name, components=[rect([0.5, 0], [0.5, 0], [0, y], size), label("", font, color),
                                  {"type": "CopiedLabel", "source": source, "prefix": prefix}])
+
+
+def best_line(name, key, prefix, y, size, font, color):
+    """A line across a card, `y` pixels below its top, showing the best stored under
+    `key` after `prefix`: the record a ScoreRecord keeps, raised as the card opens."""
+    return obj(name, components=[rect([0.5, 0], [0.5, 0], [0, y], size), label("", font, color),
+                                 {"type": "StoredValueLabel", "key": key, "prefix": prefix}])
+
+
+def records(*entries):
+    """The object carrying a game's ScoreRecord components (see score_record(...))."""
+    return obj("Records", components=list(entries))
+
+
+def score_record(key, measures, over="Canvas/GameOver", **fields):
+    """A ScoreRecord: it measures the round (`measures` and its fields, as
+    game/shared/score_record.h tells) and raises the best under `key` when `over` shows."""
+    c = {"type": "ScoreRecord", "key": key, "over": over, "measures": measures}
+    c.update(fields)
+    return c
