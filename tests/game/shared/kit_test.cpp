@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/runtime/runtime.h"
 #include "game/shared/ad_managers.h"
 #include "game/shared/game_shell.h"
+#include "game/shared/score_record.h"
 #include "game/shared/shared_components.h"
 #include "platform/ads/ad_test_double.h"
 #include "platform/data/build_files.h"
@@ -226,6 +228,83 @@ TEST_F(KitLabels, ALabelWithoutItsTextLabelIsOneErrorLine) {
   runtime_.frames(3);
   EXPECT_EQ(events("error"), (std::vector<std::string>{
                                  "Canvas/Bare: StoredValueLabel needs a TextLabel on its object; it shows nothing"}));
+}
+
+// Score records of every measure, and the panel that ends their round.
+class KitRecords : public Kit {
+ protected:
+  KitRecords() : Kit("Records") {}
+  engine::GameObject* at(const std::string& path) { return world().findPath(path); }
+  std::string text(const std::string& path) { return at(path)->getComponent<engine::TextLabel>()->text(); }
+  void moveTo(float x, float y) {
+    at("Mover")->setPosition({x, y, 0});
+    runtime_.frames(1);
+  }
+  std::map<std::string, int> scores() {
+    std::map<std::string, int> out;
+    for (auto* r : world().findComponents<ScoreRecord>()) out[r->key] = r->score();
+    return out;
+  }
+};
+
+TEST_F(KitRecords, MeasureTheRoundShowItAndRaiseTheirBestsOnlyWhenThePanelOpens) {
+  at("Canvas/Score")->getComponent<engine::TextLabel>()->setText("15.5");  // never more than shown
+  moveTo(4, 3);   // 5 away; clear of the first ring, not of the second
+  moveTo(0, -2);  // back: the farthest and the most passed stay
+  world().destroy(at("Turret2"));
+  runtime_.runSeconds(2.5f);
+  EXPECT_EQ(scores(), (std::map<std::string, int>{{"best.kit.distance", 5}, {"best.kit.passed", 1},
+                                                  {"best.kit.gone", 1}, {"best.kit.time", 2},
+                                                  {"best.kit.label", 15}}));
+  EXPECT_EQ(text("Canvas/Distance"), "Far 5 m");
+  EXPECT_EQ(text("Canvas/Passed"), "1");
+  EXPECT_TRUE(store_.snapshot().empty()) << "nothing is stored before the round ends";
+
+  store_.setInt("best.kit.gone", 4);  // a best from before
+  at("Canvas/Over")->setActive(true);
+  runtime_.frames(1);
+  EXPECT_EQ(store_.snapshot(), (std::map<std::string, int>{{"best.kit.distance", 5}, {"best.kit.passed", 1},
+                                                          {"best.kit.gone", 4}, {"best.kit.time", 2},
+                                                          {"best.kit.label", 15}}));
+  // The round is over: what moves after it counts no more.
+  moveTo(0, 10);
+  runtime_.runSeconds(2);
+  EXPECT_EQ(store_.getInt("best.kit.passed"), 1);
+  EXPECT_EQ(store_.getInt("best.kit.time"), 2);
+  EXPECT_EQ(text("Canvas/Passed"), "1");
+}
+
+TEST_F(KitRecords, KeepTheirOwnKeysAndNameWhatTheyMeasure) {
+  engine::GameObject* panel = at("Canvas/Over");
+  struct Case {
+    std::string key;
+    bool over;
+    ScoreRecord::Measure measures;
+    std::string fault;  // a part of the message; empty: none
+  };
+  using M = ScoreRecord::Measure;
+  const std::vector<Case> cases = {
+      {"best.kit", true, M::Time, ""},
+      {"score", true, M::Time, "key of the records' own"},
+      {"HighScore", true, M::Time, "key of the records' own"},
+      {"best.", true, M::Time, "key of the records' own"},
+      {"best.kit", false, M::Time, "needs \"over\""},
+      {"best.kit", true, M::Label, "names none in \"label\""},
+      {"best.kit", true, M::Distance, "no \"mover\""},
+      {"best.kit", true, M::Passed, "lacks \"mover\" or \"passed\""},
+      {"best.kit", true, M::Gone, "nothing in \"gone\""},
+  };
+  for (const Case& c : cases) {
+    ScoreRecord r;
+    r.key = c.key;
+    if (c.over) r.over = panel;
+    r.measures = c.measures;
+    std::string fault = ScoreRecord::fault(r);
+    if (c.fault.empty())
+      EXPECT_EQ(fault, "") << c.key;
+    else
+      EXPECT_NE(fault.find(c.fault), std::string::npos) << c.key << ": " << fault;
+  }
 }
 
 TEST(KitValidation, ADeclaredReferenceIsCheckedInEveryScene) {
