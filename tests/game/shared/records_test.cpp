@@ -1,4 +1,4 @@
-// Every arcade game's score and best, played headless through its real scene: the
+// Every arcade game's score and best (and the flight game's, whose card shows another), played headless through its real scene: the
 // game-over card shows the round's score and the best under it, the best goes into
 // the store under the game's own key when beaten, a round that does not beat it leaves
 // it, and no other key is written.
@@ -19,6 +19,7 @@
 #include "game/arcade/pins/pins_components.h"
 #include "game/arcade/plate/plate_components.h"
 #include "game/arcade/turret/turret_components.h"
+#include "game/flight/flight_components.h"
 #include "game/shared/shared_components.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "tests/support/game_run.h"
@@ -100,6 +101,13 @@ const std::vector<Game>& games() {
        [] { return continuesOn("Canvas/MidMenu", "ContinueButton"); }, 120},
       {"colorswitch", registerColorSwitchComponents, {"StartButton"}, "best.colorswitch",
        "Canvas/GameOver/Card/Rings", "Rings ", "Canvas/GameOver/Card/Best", "Best ", "", liftedPastTheFirstRing, 20},
+      // The flight game's card reads the shared "HighScore" too, which nothing here writes.
+      {"flight", registerFlightComponents, {"StartButton", "GotItButton"}, "best.flight",
+       "Canvas/GameOver/Card/Score", "", "Canvas/GameOver/Card/Best", "", "",
+       [] { return continuesOn("Canvas/MidMenu", "ContinueButton"); }, 300},
+      {"flight11", registerFlightComponents, {"StartButton", "GotItButton"}, "best.flight11",
+       "Canvas/GameOver/Card/Score", "", "Canvas/GameOver/Card/Best", "", "",
+       [] { return continuesOn("Canvas/MidMenu", "ContinueButton"); }, 300},
       {"turret", registerTurretComponents, {"StartButton"}, "best.turret.time", "Canvas/GameOver/Card/Time", "Time ",
        "Canvas/GameOver/Card/BestTime", "Best ", " s", [] { return Player(idle); }, 40},
   };
