@@ -114,8 +114,9 @@ def player():
 
 def joystick():
     return [
-        obj("JoystickRing", [0, 0, 0], [sprite("circle", [2.0, 2.0], "#FFFFFF30", 20)], active=False,
-            children=[obj("Inner", [0, 0, 0], [sprite("circle", [1.8, 1.8], "#15183380", 21)])]),
+        # Under the ships, the turrets and their fire (which begin at order 2), over the floor.
+        obj("JoystickRing", [0, 0, 0], [sprite("circle", [2.0, 2.0], "#FFFFFF30", 0)], active=False,
+            children=[obj("Inner", [0, 0, 0], [sprite("circle", [1.8, 1.8], "#15183380", 1)])]),
         obj("JoystickKnob", [0, 0, 0], [sprite("circle", [0.8, 0.8], "#FFFFFFA0", 22)], active=False),
     ]
 
@@ -198,7 +199,8 @@ def canvas():
     level = panel_card("LevelComplete", "LEVEL COMPLETE", "#FFD166", "Two turrets down. Fight on!", [again], 140,
                        shade=False)
     main_menu = obj("MainMenu", components=[stretch(), {"type": "UIImage", "color": "#0B1020C8"}], children=[
-        obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 200], [680, 130]),
+        # Between the first turret and the second, clear of both.
+        obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 385], [680, 130]),
                                  label("TURRET SHOOTER", 80, "#06D6A0")]),
         obj("HowTo1", components=[rect([0.5, 0], [0.5, 0], [0, 610], [680, 50]),
                                   label("Drag anywhere to fly; the turrets aim at you.", 30, "#C9D1E8")]),
