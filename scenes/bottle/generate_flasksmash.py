@@ -141,7 +141,7 @@ def scene():
                         ])])
     start_menu = obj("StartMenu", components=[stretch(), {"type": "UIImage", "color": "#0B1020C8"}], children=[
         obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 200], [680, 130]), label("FLASK SMASH", 96, "#F4D35E")]),
-        obj("Subtitle", components=[rect([0.5, 0], [0.5, 0], [0, 330], [680, 60]), label("Bottle Game", 44, "#F5F5F5")]),
+        obj("Subtitle", components=[rect([0.5, 0], [0.5, 0], [0, 330], [680, 60]), label("Smash the flying bottles", 44, "#F5F5F5")]),
         obj("HowTo1", components=[rect([0.5, 0], [0.5, 0], [0, 660], [680, 50]),
                                   label("Tap a flying bottle to smash it: 10 points.", 32, "#DCE6F0")]),
         obj("HowTo2", components=[rect([0.5, 0], [0.5, 0], [0, 710], [680, 50]),

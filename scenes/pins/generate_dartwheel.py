@@ -152,7 +152,7 @@ def canvas():
     main_menu = obj("MainMenu", components=[stretch(), {"type": "UIImage", "color": "#0B1020D0"}], children=[
         obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 50], [680, 130]), label("DARTWHEEL", 100, "#FFD166")]),
         obj("Subtitle", components=[rect([0.5, 0], [0.5, 0], [0, 180], [680, 60]),
-                                    label("Pin Shooter", 44, "#F5F5F5")]),
+                                    label("Pins into a turning wheel", 44, "#F5F5F5")]),
         obj("HowTo1", components=[rect([0.5, 0], [0.5, 0], [0, 720], [680, 50]),
                                   label("Tap SHOOT to fire a pin into the wheel.", 32, "#C9D1E8")]),
         obj("HowTo2", components=[rect([0.5, 0], [0.5, 0], [0, 770], [680, 50]),

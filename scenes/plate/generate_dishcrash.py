@@ -128,7 +128,7 @@ def scene():
                         ])])
     main_menu = obj("MainMenu", components=[stretch(), {"type": "UIImage", "color": "#0B1020C0"}], children=[
         obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 200], [680, 130]), label("DISH CRASH", 100, "#FFD166")]),
-        obj("Subtitle", components=[rect([0.5, 0], [0.5, 0], [0, 330], [680, 60]), label("Plate Game", 44, "#F5F5F5")]),
+        obj("Subtitle", components=[rect([0.5, 0], [0.5, 0], [0, 330], [680, 60]), label("Smash the sliding plates", 44, "#F5F5F5")]),
         obj("HowTo1", components=[rect([0.5, 0], [0.5, 0], [0, 660], [680, 50]),
                                   label("Tap a flying plate to smash it: 10 points.", 32, "#D7EDEC")]),
         obj("HowTo2", components=[rect([0.5, 0], [0.5, 0], [0, 710], [680, 50]),
