@@ -81,10 +81,17 @@ void ScoreRecord::onLateUpdate() {
   }
 }
 
-std::string ScoreRecord::fault(const ScoreRecord& r) {
+std::string ScoreRecord::keyFault(const ScoreRecord& r) {
   if (r.key.rfind(kKeyPrefix, 0) != 0 || r.key.size() == std::char_traits<char>::length(kKeyPrefix))
     return "must be a key of the records' own, \"best.\" and a name, got \"" + r.key + "\"";
-  if (!r.over) return "needs \"over\", the game-over panel that ends a round";
+  return {};
+}
+
+std::string ScoreRecord::overFault(const ScoreRecord& r) {
+  return r.over ? std::string() : "needs \"over\", the game-over panel that ends a round";
+}
+
+std::string ScoreRecord::measureFault(const ScoreRecord& r) {
   switch (r.measures) {
     case Measure::Label:
       if (!r.label) return "measures a label but names none in \"label\"";
@@ -120,7 +127,9 @@ void registerScoreRecord(engine::ComponentRegistry& r) {
       .field("shows", &ScoreRecord::shows)
       .field("prefix", &ScoreRecord::prefix)
       .field("suffix", &ScoreRecord::suffix)
-      .check("key", &ScoreRecord::fault);
+      .check("key", &ScoreRecord::keyFault)
+      .check("over", &ScoreRecord::overFault)
+      .check("measures", &ScoreRecord::measureFault);
 }
 
 }  // namespace game

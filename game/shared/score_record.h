@@ -60,8 +60,11 @@ class ScoreRecord : public engine::Component {
   int score() const { return score_; }
   bool recorded() const { return recorded_; }
 
-  // What is wrong with a record's settings, or an empty string.
-  static std::string fault(const ScoreRecord& r);
+  // What is wrong with a record's key, its panel or what it measures, or an empty
+  // string; validation reports each under its field.
+  static std::string keyFault(const ScoreRecord& r);
+  static std::string overFault(const ScoreRecord& r);
+  static std::string measureFault(const ScoreRecord& r);
 
  private:
   int measure();

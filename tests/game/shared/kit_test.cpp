@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,6 +22,7 @@
 #include "platform/render/render_components.h"
 #include "platform/render/text_label.h"
 #include "platform/store/settings_store.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -274,38 +277,69 @@ TEST_F(KitRecords, MeasureTheRoundShowItAndRaiseTheirBestsOnlyWhenThePanelOpens)
   EXPECT_EQ(text("Canvas/Passed"), "1");
 }
 
-TEST_F(KitRecords, KeepTheirOwnKeysAndNameWhatTheyMeasure) {
-  engine::GameObject* panel = at("Canvas/Over");
-  struct Case {
-    std::string key;
-    bool over;
-    ScoreRecord::Measure measures;
-    std::string fault;  // a part of the message; empty: none
-  };
-  using M = ScoreRecord::Measure;
-  const std::vector<Case> cases = {
-      {"best.kit", true, M::Time, ""},
-      {"score", true, M::Time, "key of the records' own"},
-      {"HighScore", true, M::Time, "key of the records' own"},
-      {"best.", true, M::Time, "key of the records' own"},
-      {"best.kit", false, M::Time, "needs \"over\""},
-      {"best.kit", true, M::Label, "names none in \"label\""},
-      {"best.kit", true, M::Distance, "no \"mover\""},
-      {"best.kit", true, M::Passed, "lacks \"mover\" or \"passed\""},
-      {"best.kit", true, M::Gone, "nothing in \"gone\""},
-  };
-  for (const Case& c : cases) {
-    ScoreRecord r;
-    r.key = c.key;
-    if (c.over) r.over = panel;
-    r.measures = c.measures;
-    std::string fault = ScoreRecord::fault(r);
-    if (c.fault.empty())
-      EXPECT_EQ(fault, "") << c.key;
-    else
-      EXPECT_NE(fault.find(c.fault), std::string::npos) << c.key << ": " << fault;
+// A score record's settings that cannot work, each refused by validation with one line
+// naming the field.
+struct BadRecord {
+  const char* name;
+  const char* fields;   // after "type"
+  const char* message;  // part of the one error; empty: none
+};
+void PrintTo(const BadRecord& c, std::ostream* os) { *os << c.name; }
+
+class BadScoreRecord : public ::testing::TestWithParam<BadRecord> {
+ protected:
+  void SetUp() override {
+    root_ = engine::test::testFolder("minigames-records");
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "builds");
+    std::filesystem::create_directories(root_ / "scenes");
+    std::ofstream(root_ / "builds/records.json")
+        << R"({"name": "records", "title": "Records", "scenes": [{"name": "R", "file": "scenes/r.json"}]})";
   }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+  std::filesystem::path root_;
+};
+
+TEST_P(BadScoreRecord, IsOneValidationErrorNamingItsField) {
+  std::ofstream(root_ / "scenes/r.json") << std::string(R"({"scene": "R", "objects": [
+    {"name": "Over", "components": []},
+    {"name": "Records", "components": [{"type": "ScoreRecord", )") + GetParam().fields + "}]}]}";
+  engine::ComponentRegistry registry;
+  registerSharedComponents(registry);
+  auto errors = engine::validateBuilds(registry, root_);
+  std::string all;
+  for (auto& e : errors) all += e + "\n";
+  if (std::string(GetParam().message).empty()) {
+    EXPECT_TRUE(errors.empty()) << all;
+    return;
+  }
+  ASSERT_EQ(errors.size(), 1u) << all;
+  EXPECT_NE(errors[0].find(R"(object "Records", component "ScoreRecord")"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find(GetParam().message), std::string::npos) << errors[0];
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SceneData, BadScoreRecord,
+    ::testing::Values(
+        BadRecord{"sound", R"("key": "best.kit", "over": "Over", "measures": "time")", ""},
+        BadRecord{"a_games_own_key", R"("key": "score", "over": "Over", "measures": "time")",
+                  R"(field "key": must be a key of the records' own, "best." and a name, got "score")"},
+        BadRecord{"the_shared_key", R"("key": "HighScore", "over": "Over", "measures": "time")",
+                  R"(field "key": must be a key of the records' own)"},
+        BadRecord{"no_name", R"("key": "best.", "over": "Over", "measures": "time")",
+                  R"(field "key": must be a key of the records' own)"},
+        BadRecord{"no_panel", R"("key": "best.kit", "measures": "time")", R"(field "over": needs "over")"},
+        BadRecord{"label_unset", R"("key": "best.kit", "over": "Over")",
+                  R"(field "measures": measures a label but names none in "label")"},
+        BadRecord{"distance_without_mover", R"("key": "best.kit", "over": "Over", "measures": "distance")",
+                  R"(field "measures": measures a distance but names no "mover")"},
+        BadRecord{"passed_without_list", R"("key": "best.kit", "over": "Over", "measures": "passed", "mover": "Over")",
+                  R"(lacks "mover" or "passed")"},
+        BadRecord{"gone_without_list", R"("key": "best.kit", "over": "Over", "measures": "gone")",
+                  R"(names nothing in "gone")"},
+        BadRecord{"unknown_measure", R"("key": "best.kit", "over": "Over", "measures": "height")",
+                  R"(unknown value "height"; expected one of label, distance, passed, gone, time)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KitValidation, ADeclaredReferenceIsCheckedInEveryScene) {
   engine::ComponentRegistry registry;
