@@ -58,7 +58,6 @@ class ScoreRecord : public engine::Component {
 
   // This round's score so far (final once the panel has shown).
   int score() const { return score_; }
-  bool recorded() const { return recorded_; }
 
   // What is wrong with a record's key, its panel or what it measures, or an empty
   // string; validation reports each under its field.
