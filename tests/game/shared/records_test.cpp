@@ -1,4 +1,5 @@
-// Every arcade game's score and best (and the flight game's, whose card shows another), played headless through its real scene: the
+// Every arcade game's score and best (and the flight and road games', whose cards show
+// the shared high score beside it), played headless through its real scene: the
 // game-over card shows the round's score and the best under it, the best goes into
 // the store under the game's own key when beaten, a round that does not beat it leaves
 // it, and no other key is written.
@@ -7,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "game/arcade/plate/plate_components.h"
 #include "game/arcade/turret/turret_components.h"
 #include "game/flight/flight_components.h"
+#include "game/road/road_components.h"
 #include "game/shared/shared_components.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "tests/support/game_run.h"
@@ -77,6 +80,10 @@ struct Game {
   const char* bestSuffix;
   std::function<Player()> player;
   float seconds;  // a round ends within this much play
+  // Keys the game's own components write, besides the record's (none in most games), and
+  // of them the best the game keeps itself, which must stay the game's own.
+  std::set<std::string> own = {};
+  const char* ownBest = nullptr;
 };
 
 // gtest names a row by its build, not by its bytes.
@@ -108,6 +115,10 @@ const std::vector<Game>& games() {
       {"flight11", registerFlightComponents, {"StartButton", "GotItButton"}, "best.flight11",
        "Canvas/GameOver/Card/Score", "", "Canvas/GameOver/Card/Best", "", "",
        [] { return continuesOn("Canvas/MidMenu", "ContinueButton"); }, 300},
+      // The road keeps coins, its shop page and the shared "HighScore" itself.
+      {"road", registerRoadComponents, {"PlayButton"}, "best.road", "Canvas/GameOver/Card/Score", "",
+       "Canvas/GameOver/Card/RoadBest", "", "", [] { return continuesOn("Canvas/MidMenu", "ContinueButton"); },
+       300, {"Car", "TotalCoins", "HighScore"}, "HighScore"},
       {"turret", registerTurretComponents, {"StartButton"}, "best.turret.time", "Canvas/GameOver/Card/Time", "Time ",
        "Canvas/GameOver/Card/BestTime", "Best ", " s", [] { return Player(idle); }, 40},
   };
@@ -139,6 +150,11 @@ class Records : public ::testing::TestWithParam<Game> {
     return digits.empty() ? -1 : std::stoi(digits);
   }
   int shownScore() { return number(GetParam().score, GetParam().scorePrefix); }
+  // The store holds the record's key and none but the game's own others.
+  void expectOnlyTheGamesOwnKeysBeside(const std::string& key) {
+    for (const auto& [k, v] : run.store().snapshot())
+      EXPECT_TRUE(k == key || GetParam().own.count(k)) << "\"" << k << "\" written";
+  }
   int shownBest() { return number(GetParam().best, GetParam().bestPrefix, GetParam().bestSuffix); }
 
   GameRun run;
@@ -152,8 +168,9 @@ TEST_P(Records, TheCardShowsTheScoreAndTheBestWhichTheStoreKeepsUnderTheGamesOwn
   int first = shownScore();
   EXPECT_GT(first, 0) << "the first round's player scores";
   EXPECT_EQ(shownBest(), first) << "a first round is the best";
-  // Only the record's key: these games' own components store nothing.
-  EXPECT_EQ(run.store().snapshot(), (std::map<std::string, int>{{g.key, first}}));
+  EXPECT_EQ(run.store().getInt(g.key), first);
+  expectOnlyTheGamesOwnKeysBeside(g.key);
+  if (g.ownBest) EXPECT_EQ(run.store().getInt(g.ownBest), first) << "the game's own best, as the game keeps it";
 
   // A best from before that this round will not reach.
   const int before = first + 1000;
@@ -163,9 +180,13 @@ TEST_P(Records, TheCardShowsTheScoreAndTheBestWhichTheStoreKeepsUnderTheGamesOwn
   EXPECT_FALSE(run.shown("Canvas/GameOver"));
   ASSERT_TRUE(playRound()) << "no second game over within " << g.seconds << " s";
   run.frames(2);
-  EXPECT_LT(shownScore(), before);
+  int second = shownScore();
+  EXPECT_LT(second, before);
   EXPECT_EQ(shownBest(), before) << "a lower round keeps the best";
-  EXPECT_EQ(run.store().snapshot(), (std::map<std::string, int>{{g.key, before}}));
+  EXPECT_EQ(run.store().getInt(g.key), before);
+  expectOnlyTheGamesOwnKeysBeside(g.key);
+  // The record's best from before is none of the game's own business.
+  if (g.ownBest) EXPECT_EQ(run.store().getInt(g.ownBest), std::max(first, second));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryArcadeGame, Records, ::testing::ValuesIn(games()),
