@@ -152,7 +152,7 @@ def heart(name, x):
 def canvas():
     hud = obj("HUD", components=[stretch()], active=False, children=[
         # A backing under the digits, which would otherwise sit on the road's centre line.
-        obj("ScoreBacking", components=[rect([0.5, 0], [0.5, 0], [0, 28], [280, 104]),
+        obj("ScoreBacking", components=[rect([0.5, 0], [0.5, 0], [0, 28], [236, 104]),  # clear of the hearts
                                         {"type": "UIImage", "color": "#1B1B2FA0", "shape": "roundedRect",
                                          "cornerRadius": 36}]),
         obj("Score", components=[rect([0.5, 0], [0.5, 0], [0, 24], [360, 110]), label("0", 88, "#FFFFFF")]),
