@@ -1,6 +1,7 @@
 """Small builders shared by the scene generators: a sprite, an object, a UI rect, a
-stretched rect, a text label and a card line copying another label, written as the
-scene files spell them, and the writer that puts a generated file beside its generator.
+stretched rect, a text label, card lines copying another label or showing a stored
+best, and the score record that keeps that best, written as the scene files spell
+them, and the writer that puts a generated file beside its generator.
 
 A generator beside its scene imports it with:
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -54,8 +55,30 @@ def label(text, size, color):
     return {"type": "TextLabel", "text": text, "fontSize": size, "color": color}
 
 
-def copied_line(name, source, prefix, y, size, font, color):
-    """A line across a card, `y` pixels below its top, showing the text of the label at
-    `source` after `prefix`: the score the HUD shows, on the game-over card."""
-    return obj(name, components=[rect([0.5, 0], [0.5, 0], [0, y], size), label("", font, color),
+def copied_line(name, source, prefix, y, size, font, color, x=0):
+    """A line across a card, `y` pixels below its top (and `x` right of its middle),
+    showing the text of the label at `source` after `prefix`: the score the HUD shows, on
+    the game-over card."""
+    return obj(name, components=[rect([0.5, 0], [0.5, 0], [x, y], size), label("", font, color),
                                  {"type": "CopiedLabel", "source": source, "prefix": prefix}])
+
+
+def best_line(name, key, prefix, y, size, font, color, x=0, suffix=""):
+    """A line across a card, `y` pixels below its top (and `x` right of its middle),
+    showing the best stored under `key` after `prefix`: the record a ScoreRecord keeps,
+    raised as the card opens."""
+    return obj(name, components=[rect([0.5, 0], [0.5, 0], [x, y], size), label("", font, color),
+                                 {"type": "StoredValueLabel", "key": key, "prefix": prefix, "suffix": suffix}])
+
+
+def records(*entries):
+    """The object carrying a game's ScoreRecord components (see score_record(...))."""
+    return obj("Records", components=list(entries))
+
+
+def score_record(key, measures, over="Canvas/GameOver", **fields):
+    """A ScoreRecord: it measures the round (`measures` and its fields, as
+    game/shared/score_record.h tells) and raises the best under `key` when `over` shows."""
+    c = {"type": "ScoreRecord", "key": key, "over": over, "measures": measures}
+    c.update(fields)
+    return c

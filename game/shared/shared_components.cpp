@@ -5,6 +5,7 @@
 #include "game/shared/ad_managers.h"
 #include "game/shared/initialize_playmaker_ads.h"
 #include "game/shared/out_of_play.h"
+#include "game/shared/score_record.h"
 #include "game/shared/shatter.h"
 #include "game/shared/sound_cue.h"
 #include "game/shared/value_labels.h"
@@ -84,4 +85,5 @@ void registerSharedComponents(engine::ComponentRegistry& r) {
       .field("key", &StoredValueLabel::key, engine::mustNotBeEmpty);
   addValueLabel<CopiedLabel>(r, "CopiedLabel").field("source", &CopiedLabel::source);
   registerSoundCue(r);
+  registerScoreRecord(r);
 }

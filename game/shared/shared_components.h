@@ -1,5 +1,5 @@
 // Registers the ad placement managers, InitializePlaymakerAds and the shared effects
-// (Shatter, OutOfPlayRemover).
+// (Shatter, OutOfPlayRemover), the value labels and the score record.
 #pragma once
 
 namespace engine {

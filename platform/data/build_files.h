@@ -1,5 +1,5 @@
 // Build profiles: builds/<name>.json in the assets.
-//   {"name": "pins", "title": "Pin Shooter",
+//   {"name": "pins", "title": "Dartwheel",
 //    "scenes": [{"name": "Dartwheel", "file": "scenes/pins/dartwheel.json"}],
 //    "first": "Dartwheel"}
 #pragma once

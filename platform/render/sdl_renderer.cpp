@@ -136,14 +136,42 @@ SDL_Texture* Renderer::texture(const AssetPath& picture, Log* log) {
 void Renderer::draw(World& world) { draw(buildDrawList(world), &world.log()); }
 
 void Renderer::draw(const DrawList& list, Log* log) {
+  // SDL would scale a logical screen piece by piece, its rectangles by one rounding rule
+  // and its triangles by another, which leaves seams of background between the parts of
+  // one shape (a rounded rectangle's boxes and corners) at any scale but 1. So the
+  // screen is placed on the target's pixels here, as SDL's logical size places it, and
+  // painted there at a scale of 1, where boxes and triangles cover the same pixels.
+  int logicalW = 0, logicalH = 0, outW = 0, outH = 0;
+  SDL_RenderGetLogicalSize(target_, &logicalW, &logicalH);
+  placement_ = {};
+  if (logicalW > 0 && logicalH > 0 && SDL_GetRendererOutputSize(target_, &outW, &outH) == 0 &&
+      (outW != logicalW || outH != logicalH)) {
+    float sx = static_cast<float>(outW) / logicalW, sy = static_cast<float>(outH) / logicalH;
+    placement_.scale = std::min(sx, sy);
+    // Centred on the long side, in whole pixels, as SDL letterboxes.
+    placement_.x = std::floor((outW - std::floor(logicalW * placement_.scale)) * 0.5f);
+    placement_.y = std::floor((outH - std::floor(logicalH * placement_.scale)) * 0.5f);
+    SDL_RenderSetLogicalSize(target_, 0, 0);
+    paint(list, log);
+    SDL_RenderSetLogicalSize(target_, logicalW, logicalH);  // taps are mapped through it
+    return;
+  }
+  paint(list, log);
+}
+
+void Renderer::paint(const DrawList& list, Log* log) {
   // Black bars around the screen when the window's shape differs from it.
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
   SDL_RenderClear(target_);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
   const Color& bg = list.clearColor;
   SDL_SetRenderDrawColor(target_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-  SDL_Rect screen{0, 0, kScreenWidth, kScreenHeight};
-  SDL_RenderFillRect(target_, &screen);
+  {
+    Rect r = placement_.at(Rect{0, 0, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight)});
+    auto edge = [](float p) { return static_cast<int>(std::ceil(p - 0.5f)); };
+    SDL_Rect screen{edge(r.x), edge(r.y), edge(r.x + r.w) - edge(r.x), edge(r.y + r.h) - edge(r.y)};
+    SDL_RenderFillRect(target_, &screen);
+  }
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
   std::vector<SDL_Vertex>& batch = batch_;
@@ -151,10 +179,18 @@ void Renderer::draw(const DrawList& list, Log* log) {
   for (const DrawCommand& c : list.commands) {
     if (c.clip != clip) {
       clip = c.clip;
-      setClip(target_, clip);
+      setClip(target_, clip ? std::optional<Rect>(placement_.at(*clip)) : std::nullopt);
     }
     if (c.kind == DrawCommand::Kind::Text) {
-      text_->draw(c.text, log);
+      if (placement_.scale == 1 && placement_.x == 0 && placement_.y == 0) {
+        text_->draw(c.text, log);
+      } else {
+        // Rendered at the target's size, so it stays sharp.
+        TextDraw t = c.text;
+        t.box = placement_.at(t.box);
+        t.pixelSize *= placement_.scale;
+        text_->draw(t, log);
+      }
       continue;
     }
     SDL_Texture* tex = nullptr;
@@ -172,7 +208,19 @@ void Renderer::draw(const DrawList& list, Log* log) {
       if (batchOpaque) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
       batch.clear();
     };
-    const std::vector<DrawVertex>& v = c.vertices;
+    // Corners on whole pixels: SDL's software rasteriser sizes a triangle's pixels from
+    // its corners' fractions and drops the last column or row of some, where the next
+    // part of the same shape does not begin, which shows as a seam of what lies behind.
+    // Each corner goes to the edge of the first pixel whose centre lies past it, so a box
+    // covers exactly the pixels whose centres it covered, and parts that share a corner
+    // still share it.
+    auto edge = [](float p) { return std::ceil(p - 0.5f); };
+    placed_ = c.vertices;
+    for (DrawVertex& pv : placed_) {
+      Vec2 p = placement_.at(pv.position);
+      pv.position = {edge(p.x), edge(p.y)};
+    }
+    const std::vector<DrawVertex>& v = placed_;
     std::size_t i = 0;
     Box box;
     while (i + 3 <= v.size()) {

@@ -11,12 +11,15 @@
 
 namespace engine {
 
-ScreenCapture::ScreenCapture() {
-  surface_ =
-      SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+ScreenCapture::ScreenCapture() : ScreenCapture(kScreenWidth, kScreenHeight) {}
+
+ScreenCapture::ScreenCapture(int width, int height) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface_) return;
   sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!sdlRenderer_) return;
+  if (width != kScreenWidth || height != kScreenHeight)
+    SDL_RenderSetLogicalSize(sdlRenderer_, kScreenWidth, kScreenHeight);
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
 }
 
@@ -90,7 +93,8 @@ SDL_Surface* shrink(SDL_Surface* src, int w, int h) {
 bool ScreenCapture::savePng(const std::string& path, int width) const {
   if (!surface_) return false;
   if (width <= 0 || width >= surface_->w) return IMG_SavePNG(surface_, path.c_str()) == 0;
-  SDL_Surface* small = shrink(surface_, width, std::max(1, scaledScreenHeight(width)));
+  int height = static_cast<int>(std::lround(static_cast<double>(width) * surface_->h / surface_->w));
+  SDL_Surface* small = shrink(surface_, width, std::max(1, height));
   if (!small) return false;
   bool ok = IMG_SavePNG(small, path.c_str()) == 0;
   SDL_FreeSurface(small);

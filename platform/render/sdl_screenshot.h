@@ -19,6 +19,9 @@ class World;
 class ScreenCapture {
  public:
   ScreenCapture();
+  // A window of `width` × `height` pixels: the screen scaled and letterboxed into it as
+  // a window shows it (pixel() and savePng() then read the window's pixels).
+  ScreenCapture(int width, int height);
   ~ScreenCapture();
   ScreenCapture(const ScreenCapture&) = delete;
   ScreenCapture& operator=(const ScreenCapture&) = delete;

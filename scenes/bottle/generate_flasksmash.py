@@ -12,7 +12,8 @@ Run it from anywhere: python3 scenes/bottle/generate_flasksmash.py
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import sprite, obj, rect, stretch, label, copied_line, write_beside  # noqa: E402
+from scene_kit import (  # noqa: E402
+    sprite, obj, rect, stretch, label, copied_line, best_line, records, score_record, write_beside)
 
 CRATES = [  # x of the crate, seconds between its bottles, bottle glass colour
     (-2.3, 2.9, "#3FA34D"),
@@ -126,7 +127,7 @@ def scene():
     ])
     game_over = obj("GameOver", active=False, components=[stretch(), {"type": "UIImage", "color": "#0B1020B0"}],
                     children=[obj("Card", components=[
-                        rect([0.5, 0], [0.5, 0], [0, 380], [600, 400]),
+                        rect([0.5, 0], [0.5, 0], [0, 380], [600, 460]),
                         {"type": "UIImage", "color": "#2E4A66", "shape": "roundedRect", "cornerRadius": 36}],
                         children=[
                             obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 24], [560, 90]),
@@ -134,18 +135,20 @@ def scene():
                             obj("Note", components=[rect([0.5, 0], [0.5, 0], [0, 120], [560, 50]),
                                                     label("Four bottles hit the floor.", 32, "#DCE6F0")]),
                             copied_line("Score", "Canvas/HUD/Score", "Score ", 178, [560, 64], 50, "#F4D35E"),
+                            best_line("Best", "best.bottle", "Best ", 246, [560, 56], 44, "#DCE6F0"),
                             button("RestartButton", [0.5, 1], [0.5, 1], [0, -26], [420, 104], "#5FD068",
                                    "RESTART", "#1B1B2F", "Restart"),
                         ])])
     start_menu = obj("StartMenu", components=[stretch(), {"type": "UIImage", "color": "#0B1020C8"}], children=[
         obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 200], [680, 130]), label("FLASK SMASH", 96, "#F4D35E")]),
-        obj("Subtitle", components=[rect([0.5, 0], [0.5, 0], [0, 330], [680, 60]), label("Bottle Game", 44, "#F5F5F5")]),
+        obj("Subtitle", components=[rect([0.5, 0], [0.5, 0], [0, 330], [680, 60]), label("Smash the flying bottles", 44, "#F5F5F5")]),
         obj("HowTo1", components=[rect([0.5, 0], [0.5, 0], [0, 660], [680, 50]),
                                   label("Tap a flying bottle to smash it: 10 points.", 32, "#DCE6F0")]),
         obj("HowTo2", components=[rect([0.5, 0], [0.5, 0], [0, 710], [680, 50]),
                                   label("Let four land and the game is over.", 32, "#DCE6F0")]),
         button("StartButton", [0.5, 0], [0.5, 0], [0, 820], [440, 140], "#5FD068", "PLAY", "#1B1B2F", "StartGame1"),
     ])
+    objects.append(records(score_record("best.bottle", "label", label="Canvas/HUD/Score")))
     objects.append(obj("Canvas", components=[stretch()], children=[hud, game_over, start_menu]))
     templates = {}
     for i, (_, _, glass) in enumerate(CRATES):

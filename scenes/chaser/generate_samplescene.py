@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import generate_samplescene as kit  # noqa: E402  the turret shooter's scene pieces
 
 from generate_samplescene import obj, sprite, rect, stretch, label, button, panel_card  # noqa: E402
-from scene_kit import copied_line, write_beside  # noqa: E402
+from scene_kit import best_line, copied_line, records, score_record, write_beside  # noqa: E402
 
 HALF_H = kit.HALF_H
 PLAYER_START = [0, -4.0, 0]
@@ -91,8 +91,9 @@ def canvas():
     restart = button("RestartButton", [0.5, 1], [0.5, 1], [0, -26], [420, 104], "#06D6A0", "RESTART",
                      "GameManager", "GameManagerFruit", "Restart")
     score = copied_line("Score", "Canvas/HUD/Score", "Score ", 178, [560, 64], 50, "#FFD166")
-    game_over = panel_card("GameOver", "GAME OVER", "#E94560", "Four hits caught you.", [score, restart], 420,
-                           height=400)
+    best = best_line("Best", "best.chaser", "Best ", 246, [560, 56], 44, "#C9D1E8")
+    game_over = panel_card("GameOver", "GAME OVER", "#E94560", "Four hits caught you.", [score, best, restart], 420,
+                           height=460)
     main_menu = obj("MainMenu", components=[stretch(), {"type": "UIImage", "color": "#0B1020C8"}], children=[
         # Below the chaser, which waits at the top of the arena behind the menu.
         obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 410], [680, 130]),
@@ -116,7 +117,8 @@ def scene():
         obj("GameManager", components=[{"type": "GameManagerFruit", "MainMenuUI": "Canvas/MainMenu",
                                         "ControlsUI": "Canvas/Controls", "HUD": "Canvas/HUD"}]),
         obj("AdsManager", components=[{"type": "AdsManager33"}]),
-    ] + kit.arena() + [chaser(), player()] + kit.joystick() + [canvas()]
+    ] + kit.arena() + [chaser(), player()] + kit.joystick() + [
+        canvas(), records(score_record("best.chaser", "label", label="Canvas/HUD/Score"))]
     return {"scene": "SampleScene",
             "description": "Chaser dodger: drag to keep away from the chaser and dodge its shots.",
             "objects": objects, "templates": {"EnemyBullet": bullet()}}

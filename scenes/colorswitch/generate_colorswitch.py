@@ -26,8 +26,10 @@ RING_SPACING = 8.0
 RING_COUNT = 60         # about four minutes of climbing
 ARC_STEPS = 7           # straight pieces per quarter arc
 RING_THICKNESS = 0.3
+RING_CLEAR = 2.5        # the ball's centre this far above a ring's has passed it (radius 2.2 at most)
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import label, obj, rect, sprite, stretch, write_beside  # noqa: E402
+from scene_kit import (  # noqa: E402
+    best_line, copied_line, label, obj, rect, records, score_record, sprite, stretch, write_beside)
 
 
 def button(name, position, size, color, text, handler):
@@ -141,13 +143,15 @@ def scene():
     ])
     game_over = obj("GameOver", active=False, components=[stretch(), {"type": "UIImage", "color": "#0B0B12B0"}],
                     children=[obj("Card", components=[
-                        rect([0.5, 0], [0.5, 0], [0, 420], [600, 330]),
+                        rect([0.5, 0], [0.5, 0], [0, 400], [600, 460]),
                         {"type": "UIImage", "color": "#2A2A3A", "shape": "roundedRect", "cornerRadius": 36}],
                         children=[
                             obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 24], [560, 90]),
                                                      label("GAME OVER", 76, "#FF0080")]),
                             obj("Note", components=[rect([0.5, 0], [0.5, 0], [0, 120], [560, 50]),
                                                     label("Wrong colour, or you fell!", 34, "#C9C9D9")]),
+                            copied_line("Rings", "Canvas/HUD/Rings", "Rings ", 178, [560, 64], 50, "#F6DF0E"),
+                            best_line("Best", "best.colorswitch", "Best ", 246, [560, 56], 44, "#C9C9D9"),
                             obj("RestartButton", components=[
                                 rect([0.5, 1], [0.5, 1], [0, -26], [420, 104]),
                                 {"type": "UIImage", "color": "#35E2F2", "shape": "roundedRect", "cornerRadius": 40},
@@ -155,7 +159,14 @@ def scene():
                                                                "handler": "Restart"}}],
                                 children=[obj("Label", components=[stretch(), label("RESTART", 60, "#17171F")])]),
                         ])])
-    objects.append(obj("Canvas", components=[stretch()], children=[game_over, main_menu]))
+    # The game itself counts nothing: the record counts the rings the ball rose clear of.
+    hud = obj("HUD", components=[stretch()], children=[
+        obj("Rings", components=[rect([0.5, 0], [0.5, 0], [0, 30], [300, 110]), label("0", 88, "#FFFFFF")]),
+    ])
+    objects.append(records(score_record("best.colorswitch", "passed", mover="Player",
+                                        passed=[f"Ring{k}" for k in range(RING_COUNT)], margin=RING_CLEAR,
+                                        shows="Canvas/HUD/Rings")))
+    objects.append(obj("Canvas", components=[stretch()], children=[hud, game_over, main_menu]))
     return {"scene": "ColorSwitch",
             "description": "Colour switch: tap to climb through turning rings, passing only your own colour.",
             "objects": objects}

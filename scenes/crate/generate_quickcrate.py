@@ -22,7 +22,8 @@ BOX_SPEED = 7
 CRATE_SPEEDS = [-2.2, -1.4, -0.6, 0.6, 1.4, 2.2]
 FRUIT_SPEEDS = [-1.8, 0.0, 1.8]
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import copied_line, label, obj, rect, sprite, stretch, write_beside  # noqa: E402
+from scene_kit import (  # noqa: E402
+    copied_line, best_line, records, score_record, label, obj, rect, sprite, stretch, write_beside)
 
 
 def button(name, position, size, color, text, handler, anchor=(0.5, 0), pivot=(0.5, 0)):
@@ -137,7 +138,7 @@ def scene():
     ])
     game_over = obj("GameOver", active=False, components=[stretch(), {"type": "UIImage", "color": "#0B0D10B0"}],
                     children=[obj("Card", components=[
-                        rect([0.5, 0], [0.5, 0], [0, 420], [600, 400]),
+                        rect([0.5, 0], [0.5, 0], [0, 420], [600, 460]),
                         {"type": "UIImage", "color": "#343A40", "shape": "roundedRect", "cornerRadius": 36}],
                         children=[
                             obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 24], [560, 90]),
@@ -145,9 +146,11 @@ def scene():
                             obj("Note", components=[rect([0.5, 0], [0.5, 0], [0, 120], [560, 50]),
                                                     label("A crate landed on you.", 32, "#DEE2E6")]),
                             copied_line("Score", "Canvas/HUD/Score", "Score ", 178, [560, 64], 50, "#FFB703"),
+                            best_line("Best", "best.crate", "Best ", 246, [560, 56], 44, "#DEE2E6"),
                             button("RestartButton", [0, -26], [420, 104], "#4CC9F0", "RESTART", "Restart",
                                    anchor=(0.5, 1), pivot=(0.5, 1)),
                         ])])
+    objects.append(records(score_record("best.crate", "label", label="Canvas/HUD/Score")))
     objects.append(obj("Canvas", components=[stretch()], children=[hud, game_over, main_menu]))
     templates = {f"Crate{k}": crate(v) for k, v in enumerate(CRATE_SPEEDS)}
     templates.update({f"Fruit{k}": fruit(v, k) for k, v in enumerate(FRUIT_SPEEDS)})

@@ -20,7 +20,8 @@ Run it from anywhere: python3 scenes/dodger/generate_game.py
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import sprite, obj, rect, stretch, label, write_beside  # noqa: E402
+from scene_kit import (  # noqa: E402
+    sprite, obj, rect, stretch, label, best_line, records, score_record, write_beside)
 
 ROAD_HALF = 3.73
 ROAD_WIDTH = 2 * ROAD_HALF
@@ -150,6 +151,10 @@ def heart(name, x):
 
 def canvas():
     hud = obj("HUD", components=[stretch()], active=False, children=[
+        # A backing under the digits, which would otherwise sit on the road's centre line.
+        obj("ScoreBacking", components=[rect([0.5, 0], [0.5, 0], [0, 28], [236, 104]),  # clear of the hearts
+                                        {"type": "UIImage", "color": "#1B1B2FA0", "shape": "roundedRect",
+                                         "cornerRadius": 36}]),
         obj("Score", components=[rect([0.5, 0], [0.5, 0], [0, 24], [360, 110]), label("0", 88, "#FFFFFF")]),
         obj("Lives", components=[stretch()], children=[heart("L1", 30), heart("L2", 106), heart("L3", 182)]),
     ])
@@ -191,7 +196,8 @@ def canvas():
               line("ScoreLabel", 124, "height", 34, "#D8DEE9"),
               obj("Score", components=[rect([0.5, 0], [0.5, 0], [0, 178], [580, 110]),
                                        label("0", 96, "#FFFFFF")]),
-              button("RestartButton", [0, 300], [420, 110], ACCENT, "RESTART", "Restart", 52)], 440),
+              best_line("Best", "best.dodger", "best ", 296, [580, 56], 40, "#D8DEE9"),
+              button("RestartButton", [0, 362], [420, 110], ACCENT, "RESTART", "Restart", 52)], 500),
     ])
     return obj("Canvas", components=[stretch()],
                children=[hud, controls, mid_menu, game_over, instructions, main_menu])
@@ -213,6 +219,8 @@ def scene():
         obj("ObstacleLayer", components=[{"type": "ObstacleSpawner", "Obstacles": list(GROUPS), "player": "Player"}]),
         player(),
         canvas(),
+        # The card's own line: the HUD, hidden under it, may count on a frame past the end.
+        records(score_record("best.dodger", "label", label="Canvas/GameOver/Card/Score")),
     ]
     # The template's own position is where the layer starts: the first piece goes above it.
     templates = {"RoadPiece": road_piece("RoadPiece", [0, ROAD_START, 0])}

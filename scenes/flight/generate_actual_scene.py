@@ -14,7 +14,8 @@ import os
 import random
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import label, rect, sprite as kit_sprite, stretch as kit_stretch, write_beside  # noqa: E402
+from scene_kit import (  # noqa: E402
+    label, rect, records, score_record, sprite as kit_sprite, stretch as kit_stretch, write_beside)
 
 # --- tuned values ---------------------------------------------------------------------
 CAMERA_SIZE = 120.0          # half the view height, world units
@@ -51,13 +52,14 @@ VARIANTS = {
         "classes": {"plane": "CarSteering", "missile": "Missile", "spawner": "MissileSpawn",
                     "manager": "GameManager_1", "score": "Score", "instructions": "Instructions"},
         "extras": ["NewBehaviourScript"],  # an empty component kept with the first variant
-        "title": "MISSILE ESCAPE", "subtitle": "Day patrol",
+        "title": "MISSILE ESCAPE", "subtitle": "Day patrol", "record": "best.flight",
         "sky": "#7DB46C", "tiles": ["#86BD73", "#7AB067", "#A8C66C", "#8CBF6A", "#C9C27A", "#6FA65F"],
         # colour, shape, smallest and largest size (world units): trees, bushes, hay bales
         "marks": [("#3F7A35", "circle", 2.5, 5.5), ("#4E8A3E", "circle", 1.5, 3.5),
                   ("#E2C877", "roundedRect", 2.0, 3.0)],
         "plane": {"body": "#F4F1E8", "wing": "#D64545", "tail": "#D64545", "cockpit": "#2B4C7E"},
-        "missiles": ["#E8E8E8", "#FFD166", "#B8C4D6"],
+        # Dark on the light fields, where pale missiles were lost among the hay and the trees.
+        "missiles": ["#263238", "#8E1B1B", "#3A2E6E"],
         "ui": {"panel": "#10243EA8", "card": "#1F3B5C", "accent": "#FFD166", "text": "#F5F5F5",
                "soft": "#C9D6E8", "go": "#06D6A0", "danger": "#EF476F", "hud": "#10243E99"},
     },
@@ -67,7 +69,7 @@ VARIANTS = {
         "classes": {"plane": "CarSteering11", "missile": "Missile11", "spawner": "MissileSpawn11",
                     "manager": "GameManager11", "score": "Score1", "instructions": "Instructions11"},
         "extras": [],
-        "title": "MISSILE ESCAPE", "subtitle": "Night flight",
+        "title": "MISSILE ESCAPE", "subtitle": "Night flight", "record": "best.flight11",
         "sky": "#0E1B33", "tiles": ["#10213F", "#112341", "#0F203C", "#122443", "#13254A", "#0F1E3A"],
         # stars, faint stars, dark cloud puffs
         "marks": [("#F4F7FF", "circle", 0.6, 1.3), ("#8FA6D6", "circle", 0.5, 1.0),
@@ -320,8 +322,12 @@ def canvas(v):
             line("Title", 24, "GAME OVER", 76, u["danger"], width=600),
             line("ScoreCaption", 132, "SCORE", 32, u["soft"], width=600),
             ui("Score", [0.5, 0], [0.5, 0], [0, 176], [600, 96], text("0", 76, u["text"])),
-            line("BestCaption", 276, "HIGH SCORE", 32, u["soft"], width=600),
-            ui("HighScore", [0.5, 0], [0.5, 0], [0, 320], [600, 66], text("0", 54, u["accent"])),
+            # This variant's own best beside the high score the game reads, which other games write.
+            ui("BestCaption", [0.5, 0], [0.5, 0], [-150, 276], [290, 44], text("BEST", 32, u["soft"])),
+            ui("Best", [0.5, 0], [0.5, 0], [-150, 320], [290, 66], text("0", 54, u["accent"]),
+               {"type": "StoredValueLabel", "key": v["record"]}),
+            ui("HighScoreCaption", [0.5, 0], [0.5, 0], [150, 276], [290, 44], text("HIGH SCORE", 32, u["soft"])),
+            ui("HighScore", [0.5, 0], [0.5, 0], [150, 320], [290, 66], text("0", 54, u["accent"])),
             big_button("RestartButton", [0, -30], [420, 120], u["go"], "RESTART", "#10243E",
                        button(gm, cls["manager"], "Restart1"), anchor=(0.5, 1), pivot=(0.5, 1)),
         ]),
@@ -369,6 +375,8 @@ def scene(v):
             plane(v),
             background(v, 7),
             canvas(v),
+            # The card's score, written as the round ends.
+            records(score_record(v["record"], "label", label="Canvas/GameOver/Card/Score")),
         ],
         "templates": {MISSILES[i][0]: missile(v, i) for i in range(len(MISSILES))},
     }

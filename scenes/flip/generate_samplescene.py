@@ -15,7 +15,8 @@ import math
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import sprite, obj, rect, stretch, label, copied_line, write_beside  # noqa: E402
+from scene_kit import (  # noqa: E402
+    sprite, obj, rect, stretch, label, copied_line, best_line, records, score_record, write_beside)
 
 LANE_X = 1.65
 WALL_X = 2.1         # inner face of each wall
@@ -134,7 +135,7 @@ def scene():
     ])
     game_over = obj("GameOver", active=False, components=[stretch(), {"type": "UIImage", "color": "#0B1020B0"}],
                     children=[obj("Card", components=[
-                        rect([0.5, 0], [0.5, 0], [0, 380], [600, 400]),
+                        rect([0.5, 0], [0.5, 0], [0, 380], [600, 460]),
                         {"type": "UIImage", "color": "#2E2E4D", "shape": "roundedRect", "cornerRadius": 36}],
                         children=[
                             obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 24], [560, 90]),
@@ -142,6 +143,7 @@ def scene():
                             obj("Note", components=[rect([0.5, 0], [0.5, 0], [0, 120], [560, 50]),
                                                     label("You ran into an obstacle.", 32, "#C9D1E8")]),
                             copied_line("Score", "Canvas/HUD/Score", "Score ", 178, [560, 64], 50, "#FFD166"),
+                            best_line("Best", "best.flip", "Best ", 246, [560, 56], 44, "#C9D1E8"),
                             button("RestartButton", [0.5, 1], [0.5, 1], [0, -26], [420, 104], "#00D1B2",
                                    "RESTART", "GameManager", "GameManager1", "Restart"),
                         ])])
@@ -154,6 +156,7 @@ def scene():
         button("StartButton", [0.5, 0], [0.5, 0], [0, 820], [440, 140], "#00D1B2", "PLAY",
                "GameManager", "GameManager1", "StartGameZestor"),
     ])
+    objects.append(records(score_record("best.flip", "label", label="Canvas/HUD/Score")))
     objects.append(obj("Canvas", components=[stretch()], children=[hud, controls, game_over, main_menu]))
     templates = {"SpikesLeft": spikes(-1), "SpikesRight": spikes(1), "SawLeft": saw(-1), "SawRight": saw(1)}
     return {"scene": "SampleScene",

@@ -25,7 +25,8 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import obj, sprite, rect, stretch, label, copied_line, write_beside  # noqa: E402
+from scene_kit import (  # noqa: E402
+    obj, sprite, rect, stretch, label, copied_line, best_line, records, score_record, write_beside)
 
 HALF_H = 6.4  # the camera's half height: 100 pixels a world unit
 
@@ -139,7 +140,9 @@ def canvas():
         obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 14], [560, 86]), label("GAME OVER", 72, "#E94560")]),
         obj("Note", components=[rect([0.5, 0], [0.5, 0], [0, 100], [560, 46]),
                                 label("Your pin hit another pin.", 32, "#C9D1E8")]),
-        copied_line("Score", "Canvas/HUD/Score", "Score ", 148, [560, 62], 48, "#FFD166"),
+        # Side by side: the card has no height to spare.
+        copied_line("Score", "Canvas/HUD/Score", "Score ", 148, [270, 62], 46, "#FFD166", x=-140),
+        best_line("Best", "best.pins", "Best ", 148, [270, 62], 46, "#C9D1E8", x=140),
         button("RestartButton", [0.5, 1], [0.5, 1], [0, -20], [420, 104], "#06D6A0", "RESTART", 54,
                "GameManager", "PinManager", "Restart"),
     ])
@@ -149,7 +152,7 @@ def canvas():
     main_menu = obj("MainMenu", components=[stretch(), {"type": "UIImage", "color": "#0B1020D0"}], children=[
         obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 50], [680, 130]), label("DARTWHEEL", 100, "#FFD166")]),
         obj("Subtitle", components=[rect([0.5, 0], [0.5, 0], [0, 180], [680, 60]),
-                                    label("Pin Shooter", 44, "#F5F5F5")]),
+                                    label("Pins into a turning wheel", 44, "#F5F5F5")]),
         obj("HowTo1", components=[rect([0.5, 0], [0.5, 0], [0, 720], [680, 50]),
                                   label("Tap SHOOT to fire a pin into the wheel.", 32, "#C9D1E8")]),
         obj("HowTo2", components=[rect([0.5, 0], [0.5, 0], [0, 770], [680, 50]),
@@ -172,6 +175,7 @@ def scene():
         wheel(),
         launcher(),
         canvas(),
+        records(score_record("best.pins", "label", label="Canvas/HUD/Score")),
     ]
     return {"scene": "Dartwheel",
             "description": "Pin shooter: fire pins into the turning wheel; a pin that hits a stuck pin ends the game.",

@@ -14,7 +14,8 @@ Run it from anywhere: python3 scenes/plate/generate_dishcrash.py
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import sprite, obj, rect, stretch, label, copied_line, write_beside  # noqa: E402
+from scene_kit import (  # noqa: E402
+    sprite, obj, rect, stretch, label, copied_line, best_line, records, score_record, write_beside)
 
 RACK_X = 3.1
 RACK_Y = 2.6
@@ -113,7 +114,7 @@ def scene():
     ])
     game_over = obj("GameOver", active=False, components=[stretch(), {"type": "UIImage", "color": "#0B1020A0"}],
                     children=[obj("Card", components=[
-                        rect([0.5, 0], [0.5, 0], [0, 300], [600, 400]),
+                        rect([0.5, 0], [0.5, 0], [0, 300], [600, 460]),
                         {"type": "UIImage", "color": "#1F4E50", "shape": "roundedRect", "cornerRadius": 36}],
                         children=[
                             obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 24], [560, 90]),
@@ -121,18 +122,20 @@ def scene():
                             obj("Note", components=[rect([0.5, 0], [0.5, 0], [0, 120], [560, 50]),
                                                     label("A plate hit the floor.", 32, "#D7EDEC")]),
                             copied_line("Score", "Canvas/HUD/Score", "Score ", 178, [560, 64], 50, "#FFD166"),
+                            best_line("Best", "best.plate", "Best ", 246, [560, 56], 44, "#D7EDEC"),
                             button("RestartButton", [0.5, 1], [0.5, 1], [0, -26], [420, 104], "#FFD166",
                                    "RESTART", "Restart"),
                         ])])
     main_menu = obj("MainMenu", components=[stretch(), {"type": "UIImage", "color": "#0B1020C0"}], children=[
         obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 200], [680, 130]), label("DISH CRASH", 100, "#FFD166")]),
-        obj("Subtitle", components=[rect([0.5, 0], [0.5, 0], [0, 330], [680, 60]), label("Plate Game", 44, "#F5F5F5")]),
+        obj("Subtitle", components=[rect([0.5, 0], [0.5, 0], [0, 330], [680, 60]), label("Smash the sliding plates", 44, "#F5F5F5")]),
         obj("HowTo1", components=[rect([0.5, 0], [0.5, 0], [0, 660], [680, 50]),
                                   label("Tap a flying plate to smash it: 10 points.", 32, "#D7EDEC")]),
         obj("HowTo2", components=[rect([0.5, 0], [0.5, 0], [0, 710], [680, 50]),
                                   label("One plate on the floor ends the game.", 32, "#D7EDEC")]),
         button("StartButton", [0.5, 0], [0.5, 0], [0, 820], [440, 140], "#FFD166", "PLAY", "StartGameZestor"),
     ])
+    objects.append(records(score_record("best.plate", "label", label="Canvas/HUD/Score")))
     objects.append(obj("Canvas", components=[stretch()], children=[hud, game_over, main_menu]))
     templates = {"PlateLeft": plate_template("PlateMovement"), "PlateRight": plate_template("PlateMovement1"),
                  "Shards": shards_template()}

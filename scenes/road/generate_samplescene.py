@@ -22,7 +22,8 @@ Run it from anywhere: python3 scenes/road/generate_samplescene.py
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import sprite, obj, rect, stretch, label, write_beside  # noqa: E402
+from scene_kit import (  # noqa: E402
+    sprite, obj, rect, stretch, label, best_line, records, score_record, write_beside)
 
 ROAD_HALF = 30
 LANE_X = 14
@@ -219,6 +220,10 @@ def selected_marker(name):
 
 def canvas():
     hud = obj("HUD", components=[stretch()], active=False, children=[
+        # A backing under the digits, which would otherwise sit on the centre line.
+        obj("ScoreBacking", components=[rect([0.5, 0], [0.5, 0], [0, 28], [230, 104]),  # clear of the coins
+                                        {"type": "UIImage", "color": "#0A0C14A0", "shape": "roundedRect",
+                                         "cornerRadius": 36}]),
         text("Score", [0.5, 0], [0.5, 0], [0, 24], [360, 110], "0", 88, "#FFFFFF"),
         obj("Lives", components=[stretch()], children=[
             heart("L1", 28), heart("L2", 100), heart("L3", 172),
@@ -275,8 +280,11 @@ def canvas():
         card([text("Title", [0.5, 0], [0.5, 0], [0, 24], [580, 100], "GAME OVER", 80, CONE),
               text("ScoreLabel", [0.5, 0], [0.5, 0], [0, 130], [580, 44], "distance", 34, "#D8DEE9"),
               text("Score", [0.5, 0], [0.5, 0], [0, 170], [580, 110], "0", 96, "#FFFFFF"),
-              text("BestLabel", [0.5, 0], [0.5, 0], [0, 290], [580, 44], "best", 34, "#D8DEE9"),
-              text("Best", [0.5, 0], [0.5, 0], [0, 330], [580, 80], "0", 64, COIN_GOLD),
+              # The road's own best beside the high score it shares with the ball game.
+              text("BestLabel", [0.5, 0], [0.5, 0], [-150, 290], [280, 44], "best", 34, "#D8DEE9"),
+              best_line("RoadBest", "best.road", "", 330, [280, 80], 64, COIN_GOLD, x=-150),
+              text("HighScoreLabel", [0.5, 0], [0.5, 0], [150, 290], [280, 44], "high score", 34, "#D8DEE9"),
+              text("Best", [0.5, 0], [0.5, 0], [150, 330], [280, 80], "0", 64, COIN_GOLD),
               button("RestartButton", [0, 440], [420, 110], ACCENT, "RESTART",
                      binding("GameManager12", "Restart"), 52)], 580, 300),
     ])
@@ -317,6 +325,7 @@ def scene():
         obj("ObstacleLayer", components=[{"type": "ObstacleSpawner1", "Obstacles": list(GROUPS), "player": "Car"}]),
         car(),
         canvas(),
+        records(score_record("best.road", "label", label="Canvas/GameOver/Card/Score")),
     ]
     templates = {name: group(name, blocks, coins) for name, (blocks, coins) in GROUPS.items()}
     return {"scene": "SampleScene",

@@ -20,7 +20,8 @@ Run it from anywhere: python3 scenes/turret/generate_samplescene.py
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_kit import sprite, obj, rect, stretch, label, write_beside  # noqa: E402
+from scene_kit import (  # noqa: E402
+    sprite, obj, rect, stretch, label, best_line, copied_line, records, score_record, write_beside)
 
 HALF_W, HALF_H = 3.6, 6.4
 ARENA_TOP = 5.1          # below the heads-up display
@@ -113,8 +114,9 @@ def player():
 
 def joystick():
     return [
-        obj("JoystickRing", [0, 0, 0], [sprite("circle", [2.0, 2.0], "#FFFFFF30", 20)], active=False,
-            children=[obj("Inner", [0, 0, 0], [sprite("circle", [1.8, 1.8], "#15183380", 21)])]),
+        # Under the ships, the turrets and their fire (which begin at order 2), over the floor.
+        obj("JoystickRing", [0, 0, 0], [sprite("circle", [2.0, 2.0], "#FFFFFF30", 0)], active=False,
+            children=[obj("Inner", [0, 0, 0], [sprite("circle", [1.8, 1.8], "#15183380", 1)])]),
         obj("JoystickKnob", [0, 0, 0], [sprite("circle", [0.8, 0.8], "#FFFFFFA0", 22)], active=False),
     ]
 
@@ -177,19 +179,28 @@ def canvas():
         for k in range(3)])
     hud = obj("HUD", components=[stretch()], active=False, children=[
         lives,
-        obj("Hint", components=[rect([1, 0], [1, 0], [-24, 36], [400, 50]), label("Drag to fly", 32, "#9AA5C4")]),
+        # The turret shooter's own HUD shows lives only; the record keeps these two.
+        obj("Turrets", components=[rect([1, 0], [1, 0], [-236, 30], [220, 50]), label("Turrets 0", 34, "#FFD166")]),
+        obj("Time", components=[rect([1, 0], [1, 0], [-24, 30], [200, 50]), label("Time 0 s", 34, "#C9D1E8")]),
         button("FireButton", [1, 1], [1, 1], [-40, -60], [220, 220], "#FFD166", "FIRE", "Player", "PlayerMovement1",
                "BulletShoot", font=52, active=False),
     ])
     restart = button("RestartButton", [0.5, 1], [0.5, 1], [0, -26], [420, 104], "#06D6A0", "RESTART",
                      "GameManager", "GameManager2", "Restart")
-    game_over = panel_card("GameOver", "GAME OVER", "#E94560", "Four hits brought you down.", [restart], 420)
+    lines = [copied_line("Turrets", "Canvas/HUD/Turrets", "", 178, [270, 60], 40, "#FFD166", x=-140),
+             copied_line("Time", "Canvas/HUD/Time", "", 178, [270, 60], 40, "#FFD166", x=140),
+             best_line("BestTurrets", "best.turret", "Best ", 244, [270, 52], 36, "#C9D1E8", x=-140),
+             best_line("BestTime", "best.turret.time", "Best ", 244, [270, 52], 36, "#C9D1E8", x=140, suffix=" s"),
+             restart]
+    game_over = panel_card("GameOver", "GAME OVER", "#E94560", "Four hits brought you down.", lines, 420,
+                           height=440)
     again = button("PlayAgainButton", [0.5, 1], [0.5, 1], [0, -26], [420, 104], "#06D6A0", "PLAY AGAIN",
                    "GameManager", "GameManager2", "Restart")
     level = panel_card("LevelComplete", "LEVEL COMPLETE", "#FFD166", "Two turrets down. Fight on!", [again], 140,
                        shade=False)
     main_menu = obj("MainMenu", components=[stretch(), {"type": "UIImage", "color": "#0B1020C8"}], children=[
-        obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 200], [680, 130]),
+        # Between the first turret and the second, clear of both.
+        obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 385], [680, 130]),
                                  label("TURRET SHOOTER", 80, "#06D6A0")]),
         obj("HowTo1", components=[rect([0.5, 0], [0.5, 0], [0, 610], [680, 50]),
                                   label("Drag anywhere to fly; the turrets aim at you.", 30, "#C9D1E8")]),
@@ -213,6 +224,10 @@ def scene():
         obj("SpawnPoint", PICKUP_AT, [{"type": "BulletSpawn", "BulletButton": "Canvas/HUD/FireButton",
                                        "spawnPoint": "SpawnPoint", "Bullet": "Ammo"}]),
     ] + arena() + [enemy(k, at) for k, at in enumerate(ENEMIES)] + [player()] + joystick() + [canvas()]
+    enemies = [f"Enemy{k + 1}" for k in range(len(ENEMIES))]
+    objects.append(records(
+        score_record("best.turret", "gone", gone=enemies, shows="Canvas/HUD/Turrets", prefix="Turrets "),
+        score_record("best.turret.time", "time", shows="Canvas/HUD/Time", prefix="Time ", suffix=" s")))
     return {"scene": "SampleScene",
             "description": "Turret shooter: drag to fly, dodge the turrets' fire, grab the ammo and shoot them down.",
             "objects": objects, "templates": templates()}

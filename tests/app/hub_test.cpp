@@ -286,11 +286,12 @@ TEST_F(RealHub, ADragScrollsTheGridAndOpensNothing) {
 }
 
 TEST_F(RealHub, BackFromAGameReturnsToTheGridWhereItWasLeft) {
+  // The cards go by title: the plate game's is in the third row, in view 600 pixels down.
   drag({360, 1000}, -600);
   ASSERT_FLOAT_EQ(view_->offset(), 600);
-  rt_->tap(centre("flip"));
+  rt_->tap(centre("plate"));
   rt_->frames(3);
-  ASSERT_TRUE(opened("flip"));
+  ASSERT_TRUE(opened("plate"));
   EXPECT_FALSE(rt_->back()) << "back from a game stays in the collection";
   rt_->frames(3);
   ASSERT_EQ(rt_->world().build().name, "hub");

@@ -236,7 +236,11 @@ TYPED_TEST(FlightShell, GameOverFreezesShowsTheScoresAndAsksItsAdOnceOverManyFra
   EXPECT_EQ(this->adShows(), plan.gameOver) << "one ask over many frames";
   EXPECT_EQ(this->manager().x, 1);
   storeBefore["HighScore"] = 5000;
-  EXPECT_EQ(this->run.store().snapshot(), storeBefore) << "the flight game writes nothing to the store";
+  // The round's best, kept by the collection's score record under a key of its own.
+  storeBefore[std::string("best.") + TypeParam::kBuild] = 70;
+  EXPECT_EQ(this->run.store().snapshot(), storeBefore)
+      << "the flight game's own components write nothing to the store";
+  EXPECT_EQ(this->run.label("Canvas/GameOver/Card/Best"), "70");
   this->expectNoErrors();
 }
 

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/runtime/runtime.h"
 #include "game/shared/ad_managers.h"
 #include "game/shared/game_shell.h"
+#include "game/shared/score_record.h"
 #include "game/shared/shared_components.h"
 #include "platform/ads/ad_test_double.h"
 #include "platform/data/build_files.h"
@@ -18,6 +22,7 @@
 #include "platform/render/render_components.h"
 #include "platform/render/text_label.h"
 #include "platform/store/settings_store.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -227,6 +232,114 @@ TEST_F(KitLabels, ALabelWithoutItsTextLabelIsOneErrorLine) {
   EXPECT_EQ(events("error"), (std::vector<std::string>{
                                  "Canvas/Bare: StoredValueLabel needs a TextLabel on its object; it shows nothing"}));
 }
+
+// Score records of every measure, and the panel that ends their round.
+class KitRecords : public Kit {
+ protected:
+  KitRecords() : Kit("Records") {}
+  engine::GameObject* at(const std::string& path) { return world().findPath(path); }
+  std::string text(const std::string& path) { return at(path)->getComponent<engine::TextLabel>()->text(); }
+  void moveTo(float x, float y) {
+    at("Mover")->setPosition({x, y, 0});
+    runtime_.frames(1);
+  }
+  std::map<std::string, int> scores() {
+    std::map<std::string, int> out;
+    for (auto* r : world().findComponents<ScoreRecord>()) out[r->key] = r->score();
+    return out;
+  }
+};
+
+TEST_F(KitRecords, MeasureTheRoundShowItAndRaiseTheirBestsOnlyWhenThePanelOpens) {
+  at("Canvas/Score")->getComponent<engine::TextLabel>()->setText("15.5");  // never more than shown
+  moveTo(4, 3);   // 5 away; clear of the first ring, not of the second
+  moveTo(0, -2);  // back: the farthest and the most passed stay
+  world().destroy(at("Turret2"));
+  runtime_.runSeconds(2.5f);
+  EXPECT_EQ(scores(), (std::map<std::string, int>{{"best.kit.distance", 5}, {"best.kit.passed", 1},
+                                                  {"best.kit.gone", 1}, {"best.kit.time", 2},
+                                                  {"best.kit.label", 15}}));
+  EXPECT_EQ(text("Canvas/Distance"), "Far 5 m");
+  EXPECT_EQ(text("Canvas/Passed"), "1");
+  EXPECT_TRUE(store_.snapshot().empty()) << "nothing is stored before the round ends";
+
+  store_.setInt("best.kit.gone", 4);  // a best from before
+  at("Canvas/Over")->setActive(true);
+  runtime_.frames(1);
+  EXPECT_EQ(store_.snapshot(), (std::map<std::string, int>{{"best.kit.distance", 5}, {"best.kit.passed", 1},
+                                                          {"best.kit.gone", 4}, {"best.kit.time", 2},
+                                                          {"best.kit.label", 15}}));
+  // The round is over: what moves after it counts no more.
+  moveTo(0, 10);
+  runtime_.runSeconds(2);
+  EXPECT_EQ(store_.getInt("best.kit.passed"), 1);
+  EXPECT_EQ(store_.getInt("best.kit.time"), 2);
+  EXPECT_EQ(text("Canvas/Passed"), "1");
+}
+
+// A score record's settings that cannot work, each refused by validation with one line
+// naming the field.
+struct BadRecord {
+  const char* name;
+  const char* fields;   // after "type"
+  const char* message;  // part of the one error; empty: none
+};
+void PrintTo(const BadRecord& c, std::ostream* os) { *os << c.name; }
+
+class BadScoreRecord : public ::testing::TestWithParam<BadRecord> {
+ protected:
+  void SetUp() override {
+    root_ = engine::test::testFolder("minigames-records");
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "builds");
+    std::filesystem::create_directories(root_ / "scenes");
+    std::ofstream(root_ / "builds/records.json")
+        << R"({"name": "records", "title": "Records", "scenes": [{"name": "R", "file": "scenes/r.json"}]})";
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+  std::filesystem::path root_;
+};
+
+TEST_P(BadScoreRecord, IsOneValidationErrorNamingItsField) {
+  std::ofstream(root_ / "scenes/r.json") << std::string(R"({"scene": "R", "objects": [
+    {"name": "Over", "components": []},
+    {"name": "Records", "components": [{"type": "ScoreRecord", )") + GetParam().fields + "}]}]}";
+  engine::ComponentRegistry registry;
+  registerSharedComponents(registry);
+  auto errors = engine::validateBuilds(registry, root_);
+  std::string all;
+  for (auto& e : errors) all += e + "\n";
+  if (std::string(GetParam().message).empty()) {
+    EXPECT_TRUE(errors.empty()) << all;
+    return;
+  }
+  ASSERT_EQ(errors.size(), 1u) << all;
+  EXPECT_NE(errors[0].find(R"(object "Records", component "ScoreRecord")"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find(GetParam().message), std::string::npos) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SceneData, BadScoreRecord,
+    ::testing::Values(
+        BadRecord{"sound", R"("key": "best.kit", "over": "Over", "measures": "time")", ""},
+        BadRecord{"a_games_own_key", R"("key": "score", "over": "Over", "measures": "time")",
+                  R"(field "key": must be a key of the records' own, "best." and a name, got "score")"},
+        BadRecord{"the_shared_key", R"("key": "HighScore", "over": "Over", "measures": "time")",
+                  R"(field "key": must be a key of the records' own)"},
+        BadRecord{"no_name", R"("key": "best.", "over": "Over", "measures": "time")",
+                  R"(field "key": must be a key of the records' own)"},
+        BadRecord{"no_panel", R"("key": "best.kit", "measures": "time")", R"(field "over": needs "over")"},
+        BadRecord{"label_unset", R"("key": "best.kit", "over": "Over")",
+                  R"(field "measures": measures a label but names none in "label")"},
+        BadRecord{"distance_without_mover", R"("key": "best.kit", "over": "Over", "measures": "distance")",
+                  R"(field "measures": measures a distance but names no "mover")"},
+        BadRecord{"passed_without_list", R"("key": "best.kit", "over": "Over", "measures": "passed", "mover": "Over")",
+                  R"(lacks "mover" or "passed")"},
+        BadRecord{"gone_without_list", R"("key": "best.kit", "over": "Over", "measures": "gone")",
+                  R"(names nothing in "gone")"},
+        BadRecord{"unknown_measure", R"("key": "best.kit", "over": "Over", "measures": "height")",
+                  R"(unknown value "height"; expected one of label, distance, passed, gone, time)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KitValidation, ADeclaredReferenceIsCheckedInEveryScene) {
   engine::ComponentRegistry registry;
