@@ -18,6 +18,11 @@ constexpr double kBackgroundSaveSeconds = 2.0;
 }
 
 int runWindowed(const RunOptions& o, std::ostream& err) {
+  // Said before anything else starts (sound, the store), so it is the run's only line.
+  if (!Window::displayAvailable()) {
+    err << "no display: set DISPLAY, or run with --headless\n";
+    return 1;
+  }
   RuntimeOptions ro;
   ro.assets = o.assets;
   ro.assetSource = o.assetSource;
