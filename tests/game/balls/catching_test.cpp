@@ -85,9 +85,11 @@ TEST(BallsDrops, TheFirstBallFallsJustAfterTheDelayThenOneEveryDelayAndNonePileU
   const float drop = model->position().y - run.world().findPath("Ground")->position().y;
   const float g = -engine::Physics3D::of(run.world())->gravity().y;
   const int fall = static_cast<int>(std::ceil(std::sqrt(2 * drop / g) * 60)) + 10;
-  for (auto& [key, life] : lives)
-    if (life.first < frames - fall)
+  for (auto& [key, life] : lives) {
+    if (life.first < frames - fall) {
       EXPECT_LE(life.last - life.first, fall) << "a ball dropped at frame " << life.first;
+    }
+  }
 }
 
 TEST(BallsCatcher, FollowsTheSliderUntilTheRunEnds) {

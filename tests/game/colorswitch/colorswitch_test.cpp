@@ -116,7 +116,7 @@ TEST_F(ColorSwitchGame, APressHeldOverManyFramesGivesOneJump) {
   start();
   stopRings();
   body()->setVelocity({0, -6});
-  run.world().input().queue({engine::InputEvent::Kind::PointerDown, {360, 900}});
+  run.world().input().queue({engine::InputEvent::Kind::PointerDown, {360, 900}, {}});
   run.frames(1);
   EXPECT_NEAR(body()->velocity().y, player()->jumpForce, 1.0f);
   // Held for a third of a second: gravity takes its share of the one jump.
@@ -126,7 +126,7 @@ TEST_F(ColorSwitchGame, APressHeldOverManyFramesGivesOneJump) {
   ASSERT_EQ(timeScale(), 1) << "the ball met a ring while held";
   float pull = -engine::Physics2D::of(run.world())->gravity().y * body()->gravityScale();
   EXPECT_NEAR(body()->velocity().y, player()->jumpForce - pull * held / 60.0f, 0.3f * pull * held / 60.0f);
-  run.world().input().queue({engine::InputEvent::Kind::PointerUp, {360, 900}});
+  run.world().input().queue({engine::InputEvent::Kind::PointerUp, {360, 900}, {}});
   run.frames(1);
 }
 
