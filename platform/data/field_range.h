@@ -38,6 +38,7 @@ inline constexpr InRange kFieldOfView{0, 179, true};       // degrees, vertical
 inline constexpr InRange kClipPlane{0, 1e7, true};         // world units in front of the camera
 inline constexpr InRange kVolume{0, 1};
 inline constexpr InRange kInterval{0, 1e6};                // seconds; 0 for "every time"
+inline constexpr InRange kScale{-1e4, 1e4};                // an object's own scale, each axis
 }  // namespace ranges
 
 namespace detail {
