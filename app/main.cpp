@@ -191,6 +191,19 @@ int main(int argc, char** argv) {
     if (!assets.empty() && !own.root.empty()) fallbacks.insert(fallbacks.begin(), own.root);
     opt.assetSource = std::make_shared<engine::FileAssetSource>(opt.assets, fallbacks);
   }
+  // A folder of one's own must hold builds: through the fallbacks the program's own hub
+  // would otherwise stand in for a mistyped folder, and the run would look like success.
+  if (!assets.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(opt.assets, ec)) {
+      std::cerr << "--assets " << assets << ": no such folder\n";
+      return 1;
+    }
+    if (engine::listBuilds(*opt.assetSource).empty()) {
+      std::cerr << "--assets " << assets << ": no build profiles (builds/*.json) in it\n";
+      return 1;
+    }
+  }
 
   if (*validate) {
     engine::ComponentRegistry registry;

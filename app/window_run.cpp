@@ -52,6 +52,11 @@ void saveBugReport(Runtime& rt, const SessionRecorder& recorder, const std::file
 }
 
 int runWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
+  // Said before anything else starts (sound, the store), so it is the run's only line.
+  if (!Window::displayAvailable()) {
+    err << "no display: set DISPLAY, or run with --headless\n";
+    return 1;
+  }
   RuntimeOptions ro;
   ro.assets = o.assets;
   ro.assetSource = o.assetSource;

@@ -24,10 +24,15 @@ namespace engine::modules {
 void registerPlatformComponents(ComponentRegistry& registry) {
   registry.add<Camera>("Camera")
       .field("orthographic", &Camera::orthographic)
-      .field("orthographicSize", &Camera::orthographicSize)
-      .field("fieldOfView", &Camera::fieldOfView)
-      .field("nearClip", &Camera::nearClip)
-      .field("farClip", &Camera::farClip)
+      .field("orthographicSize", &Camera::orthographicSize, ranges::kViewSize)
+      .field("fieldOfView", &Camera::fieldOfView, ranges::kFieldOfView)
+      .field("nearClip", &Camera::nearClip, ranges::kClipPlane)
+      .field("farClip", &Camera::farClip, ranges::kClipPlane)
+      .check("farClip", [](const Camera& c) {
+        return c.farClip > c.nearClip ? std::string()
+                                      : "must lie beyond nearClip (" + detail::numberText(c.nearClip) + "), got " +
+                                            detail::numberText(c.farClip);
+      })
       .field("background", &Camera::background)
       .field("depth", &Camera::depth);
   registry.add<FollowCamera>("FollowCamera")

@@ -111,5 +111,5 @@ void registerFlightComponents(ComponentRegistry& r) {
   r.add<Instructions>("Instructions");
   r.add<Instructions11>("Instructions11");
   r.add<NewBehaviourScript>("NewBehaviourScript");
-  r.add<TileField>("TileField").field("camera", &TileField::camera).field("period", &TileField::period);
+  r.add<TileField>("TileField").field("camera", &TileField::camera).field("period", &TileField::period, engine::ranges::kWorldSize);
 }

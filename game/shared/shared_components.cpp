@@ -79,7 +79,7 @@ void registerSharedComponents(engine::ComponentRegistry& r) {
       .field("speed", &Shatter::speed)
       .field("gravity", &Shatter::gravity)
       .field("spin", &Shatter::spin)
-      .field("lifetime", &Shatter::lifetime);
+      .field("lifetime", &Shatter::lifetime, engine::mustBePositive);
   r.add<OutOfPlayRemover>("OutOfPlayRemover").field("margin", &OutOfPlayRemover::margin);
   addValueLabel<StoredValueLabel>(r, "StoredValueLabel")
       .field("key", &StoredValueLabel::key, engine::mustNotBeEmpty);

@@ -60,8 +60,8 @@ void registerSoundCue(engine::ComponentRegistry& r) {
                           if (!c.tag.empty()) ctx.testsTag(c.tag);
                         }))
       .copies([](const SoundCue& from, SoundCue& to, const engine::CopyContext&) { to.tag = from.tag; })
-      .field("volume", &SoundCue::volume)
-      .field("minInterval", &SoundCue::minInterval);
+      .field("volume", &SoundCue::volume, engine::ranges::kVolume)
+      .field("minInterval", &SoundCue::minInterval, engine::ranges::kInterval);
 }
 
 }  // namespace game

@@ -30,7 +30,7 @@ void FieldCodec<AudioClip>::read(const Json& j, AudioClip& out, FieldContext& ct
 void registerAudioComponents(ComponentRegistry& r) {
   r.add<AudioSource>("AudioSource")
       .field("clip", &AudioSource::clip)
-      .field("volume", &AudioSource::volume)
+      .field("volume", &AudioSource::volume, ranges::kVolume)
       .field("loop", &AudioSource::loop)
       .field("playOnAwake", &AudioSource::playOnAwake);
 }

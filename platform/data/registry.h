@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "platform/data/asset_source.h"
+#include "platform/data/field_range.h"
 #include "platform/core/build_profile.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -241,6 +242,14 @@ class ClassBuilder {
                              }});
     return field(std::move(name), member);
   }
+  // A number or vector within a span (platform/data/field_range.h).
+  template <class F>
+  ClassBuilder& field(std::string name, F T::*member, InRange rule) {
+    c_.fieldRules.push_back({name, [member, rule](const Component& comp) {
+                               return detail::rangeFaultOf(static_cast<const T&>(comp).*member, rule);
+                             }});
+    return field(std::move(name), member);
+  }
   template <class F>
   ClassBuilder& field(std::string name, std::vector<F> T::*member, MustNotBeEmpty) {
     c_.fieldRules.push_back({name, [member](const Component& comp) -> std::string {
@@ -308,6 +317,14 @@ class ClassBuilder {
       (static_cast<T&>(to).*fn)((static_cast<const T&>(from).*get)());
     });
     return *this;
+  }
+  // As setter, with the value the component ends with kept within a span.
+  template <class C, class V, class G>
+  ClassBuilder& setter(std::string name, void (C::*fn)(V), G get, InRange rule) {
+    c_.fieldRules.push_back({name, [get, rule](const Component& comp) {
+                               return detail::rangeFaultOf((static_cast<const T&>(comp).*get)(), rule);
+                             }});
+    return setter(std::move(name), fn, get);
   }
   // Copies what custom field readers set (see ComponentClass::copiers).
   ClassBuilder& copies(std::function<void(const T& from, T& to, const CopyContext&)> copy) {

@@ -143,14 +143,16 @@ class Builder final : public FieldContext {
         o->setLocalRotation(q);
       }
       if (scale) {
+        Vec3 v;
         if (scale->is_number()) {
           float f = detail::readFloat(*scale);
-          o->setLocalScale({f, f, f});
+          v = {f, f, f};
         } else {
-          Vec3 v;
           FieldCodec<Vec3>::read(*scale, v, *this);
-          o->setLocalScale(v);
         }
+        if (std::string fault = detail::rangeFaultOf(v, ranges::kScale); !fault.empty())
+          throw DataError("scale " + fault);
+        o->setLocalScale(v);
       }
     } catch (const DataError& e) {
       fail(path, "", "transform", e.what());

@@ -37,6 +37,7 @@ struct ColliderState {
   LocalFrame frame;
   std::uint64_t seenStamp = 0;  // collider object's stamp when frame was computed
   bool shapeDirty = true;
+  bool reportedOutOfReach = false;  // said once that its shapes are left out
 };
 
 struct Host {

@@ -22,8 +22,8 @@ template <class T>
 void colliderFields(ClassBuilder<T>& b) {
   b.setter("isTrigger", &T::setIsTrigger, &T::isTrigger);
   b.setter("offset", &T::setOffset, &T::offset);
-  b.setter("friction", &T::setFriction, &T::friction);
-  b.setter("bounciness", &T::setBounciness, &T::bounciness);
+  b.setter("friction", &T::setFriction, &T::friction, ranges::kFriction);
+  b.setter("bounciness", &T::setBounciness, &T::bounciness, ranges::kBounciness);
   using Reader = std::function<void(T&, const Json&, FieldContext&)>;
   b.field("layer", Reader([](T& c, const Json& j, FieldContext& ctx) { c.setLayer(layerOf(j, ctx)); }));
   b.field("meets", Reader([](T& c, const Json& j, FieldContext& ctx) {
@@ -61,24 +61,24 @@ void registerPhysics2DComponents(ComponentRegistry& registry) {
     b.copies([](const Rigidbody2D& from, Rigidbody2D& to, const CopyContext&) {
       to.setBodyType(from.bodyType());
     });
-    b.setter("mass", &Rigidbody2D::setMass, &Rigidbody2D::mass);
-    b.setter("gravityScale", &Rigidbody2D::setGravityScale, &Rigidbody2D::gravityScale);
-    b.setter("linearDrag", &Rigidbody2D::setLinearDrag, &Rigidbody2D::linearDrag);
-    b.setter("angularDrag", &Rigidbody2D::setAngularDrag, &Rigidbody2D::angularDrag);
+    b.setter("mass", &Rigidbody2D::setMass, &Rigidbody2D::mass, ranges::kMass);
+    b.setter("gravityScale", &Rigidbody2D::setGravityScale, &Rigidbody2D::gravityScale, ranges::kGravityScale);
+    b.setter("linearDrag", &Rigidbody2D::setLinearDrag, &Rigidbody2D::linearDrag, ranges::kDrag);
+    b.setter("angularDrag", &Rigidbody2D::setAngularDrag, &Rigidbody2D::angularDrag, ranges::kDrag);
     b.setter("fixedRotation", &Rigidbody2D::setFixedRotation, &Rigidbody2D::fixedRotation);
-    b.setter("inertia", &Rigidbody2D::setInertia, &Rigidbody2D::inertia);
+    b.setter("inertia", &Rigidbody2D::setInertia, &Rigidbody2D::inertia, ranges::kInertia);
     b.setter("velocity", &Rigidbody2D::setVelocity, &Rigidbody2D::velocity);
     b.setter("angularVelocity", &Rigidbody2D::setAngularVelocity, &Rigidbody2D::angularVelocity);
   }
   {
     auto b = registry.add<BoxCollider2D>("BoxCollider2D");
     colliderFields(b);
-    b.setter("size", &BoxCollider2D::setSize, &BoxCollider2D::size);
+    b.setter("size", &BoxCollider2D::setSize, &BoxCollider2D::size, ranges::kWorldSize);
   }
   {
     auto b = registry.add<CircleCollider2D>("CircleCollider2D");
     colliderFields(b);
-    b.setter("radius", &CircleCollider2D::setRadius, &CircleCollider2D::radius);
+    b.setter("radius", &CircleCollider2D::setRadius, &CircleCollider2D::radius, ranges::kWorldSize);
   }
   {
     auto b = registry.add<PolygonCollider2D>("PolygonCollider2D");

@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/physics2d/detail2d.h"
 #include "platform/physics2d/polygon_pieces.h"
 #include "platform/physics2d/units2d.h"
@@ -35,6 +38,12 @@ float dot2(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 constexpr float kSkin = b2_polygonRadius;
 // Points closer than this (Box2D units) are one point.
 constexpr float kWeld = 2 * b2_linearSlop;
+// Farther than this from the body's origin (Box2D units) a shape's area and inertia
+// overflow a float, which Box2D asserts on; a scale or offset that puts a collider there
+// leaves it out instead. Games' colliders lie within a thousandth of it.
+constexpr float kMaxReach = 1e7f;
+
+bool withinReach(b2Vec2 p) { return std::fabs(p.x) <= kMaxReach && std::fabs(p.y) <= kMaxReach; }
 
 bool validPiece(const std::vector<b2Vec2>& pts) {
   if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices) return false;
@@ -115,7 +124,15 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
     (massShape ? massShape : &shape)->ComputeMass(&md, def.density);
     s.masses.push_back(md);
   };
+  bool outOfReach = false;
+  auto reach = [&](b2Vec2 p, float radius = 0) {
+    bool ok = withinReach(p) && radius <= kMaxReach;
+    outOfReach |= !ok;
+    return ok;
+  };
   auto addPolygon = [&](const std::vector<b2Vec2>& pts) {
+    for (b2Vec2 p : pts)
+      if (!reach(p)) return;
     if (!validPiece(pts)) return;
     b2PolygonShape shape;
     shape.Set(pts.data(), static_cast<int32>(pts.size()));
@@ -130,8 +147,8 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
       // nothing to build
     } else if (std::fabs(dot2(ax, ay)) <= 1e-4f * lx * ly) {
       float hx = toPhysics(lx) * 0.5f, hy = toPhysics(ly) * 0.5f;
-      if (hx > kWeld && hy > kWeld) {
-        b2Vec2 center = toBody({0, 0});
+      b2Vec2 center = toBody({0, 0});
+      if (hx > kWeld && hy > kWeld && reach(center, std::max(hx, hy))) {
         float angle = std::atan2(ax.y, ax.x);
         b2PolygonShape shape, full;
         shape.SetAsBox(std::max(hx - kSkin, hx * 0.5f), std::max(hy - kSkin, hy * 0.5f), center,
@@ -147,7 +164,7 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
   } else if (auto* circle = dynamic_cast<const CircleCollider2D*>(&col)) {
     float scale = std::max(fr.ex.length(), fr.ey.length());
     float r = toPhysics(circle->radius() * scale);
-    if (r > 0) {
+    if (r > 0 && reach(toBody({0, 0}), r)) {
       b2CircleShape shape;
       shape.m_p = toBody({0, 0});
       shape.m_radius = r;
@@ -157,8 +174,10 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
     std::vector<Vec2> outline;
     for (Vec2 p : poly->points()) {
       b2Vec2 q = toBody(p);
+      if (!reach(q)) break;
       outline.push_back({q.x, q.y});
     }
+    if (outOfReach) outline.clear();
     for (const auto& piece :
          physics2d_detail::convexPieces(outline, kWeld, b2_maxPolygonVertices)) {
       std::vector<b2Vec2> pts;
@@ -169,8 +188,10 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
     std::vector<b2Vec2> pts;
     for (Vec2 p : edge->points()) {
       b2Vec2 q = toBody(p);
+      if (!reach(q)) break;
       if (pts.empty() || b2Distance(q, pts.back()) > kWeld) pts.push_back(q);
     }
+    if (outOfReach) pts.clear();
     if (pts.size() == 2) {
       b2EdgeShape shape;
       shape.SetTwoSided(pts[0], pts[1]);
@@ -188,6 +209,11 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
         add(shape);
       }
     }
+  }
+  if (outOfReach && !s.reportedOutOfReach) {
+    s.reportedOutOfReach = true;
+    world.log().error("2D collider on \"" + col.gameObject().path() +
+                      "\": its scale and offset put it beyond what the physics can hold; left out");
   }
   if (s.host) updateMass(*s.host);
 }

@@ -139,10 +139,11 @@ void Physics2D::Impl::sweepTriggers(std::vector<ContactEvent2D>& out) {
           ColliderState* sb = physics2d_detail::stateOf(g);
           if (!sa || !sb || sa->id == sb->id) continue;
           if (contacts.isTouching(sa->id, sb->id) || toldNow.count(keyOf(sa->id, sb->id))) continue;
-          // A body that moved too sweeps from its own start.
+          // A body that moved too sweeps from its own start. Both sides may find the pair
+          // (the crossings are made one per pair below); leaving it to one side would lose
+          // it whenever that side moves too little to sweep at all.
           auto* otherHost = reinterpret_cast<Host*>(other.GetUserData().pointer);
           bool otherMoved = otherHost && otherHost->moving;
-          if (otherMoved && otherHost < h) continue;  // that pair is swept from the other side
           b2Sweep them = otherMoved ? sweepOf(other, otherHost->stepStartCenter, otherHost->stepStartAngle)
                                     : restingSweep(other);
           for (int d = 0; d < g->GetShape()->GetChildCount(); ++d) {

@@ -27,14 +27,14 @@ void registerRenderComponents(ComponentRegistry& r) {
       .field("anchor", &UIRect::anchor)
       .field("pivot", &UIRect::pivot)
       .field("position", &UIRect::position)
-      .field("size", &UIRect::size)
+      .field("size", &UIRect::size, ranges::kUiSize)
       .field("stretch", &UIRect::stretch);
 
   r.add<UIImage>("UIImage")
       .field("color", &UIImage::color)
       .enumField("shape", &UIImage::shape, kUiShapes)
       .field("image", &UIImage::image)
-      .field("cornerRadius", &UIImage::cornerRadius)
+      .field("cornerRadius", &UIImage::cornerRadius, ranges::kUiSize)
       .field("raycastTarget", &UIImage::raycastTarget);
 
   r.add<TextLabel>("TextLabel")
@@ -45,7 +45,7 @@ void registerRenderComponents(ComponentRegistry& r) {
                            t.setText(std::move(s));
                          }))
       .copies([](const TextLabel& from, TextLabel& to, const CopyContext&) { to.setText(from.text()); })
-      .field("fontSize", &TextLabel::fontSize)
+      .field("fontSize", &TextLabel::fontSize, ranges::kFontSize)
       .field("color", &TextLabel::color)
       .enumField("alignment", &TextLabel::alignment,
                  {{"left", TextAlignment::Left},
@@ -65,7 +65,7 @@ void registerRenderComponents(ComponentRegistry& r) {
 
   r.add<ScrollView>("ScrollView")
       .field("content", &ScrollView::content)
-      .field("dragThreshold", &ScrollView::dragThreshold)
+      .field("dragThreshold", &ScrollView::dragThreshold, ranges::kUiSize)
       .field("wheelStep", &ScrollView::wheelStep, mustBePositive)
       .field("deceleration", &ScrollView::deceleration, mustBePositive)
       .field("rememberAs", &ScrollView::rememberAs);
@@ -88,11 +88,11 @@ void registerRenderComponents(ComponentRegistry& r) {
 
   r.add<SpriteRenderer>("SpriteRenderer")
       .enumField("shape", &SpriteRenderer::shape, kSpriteShapes)
-      .field("size", &SpriteRenderer::size)
+      .field("size", &SpriteRenderer::size, ranges::kDrawnSize)
       .field("color", &SpriteRenderer::color)
       .field("image", &SpriteRenderer::image)
       .field("points", &SpriteRenderer::points)
-      .field("cornerRadius", &SpriteRenderer::cornerRadius)
+      .field("cornerRadius", &SpriteRenderer::cornerRadius, ranges::kDrawnSize)
       .field("flipX", &SpriteRenderer::flipX)
       .field("flipY", &SpriteRenderer::flipY)
       .field("visible", &SpriteRenderer::visible)

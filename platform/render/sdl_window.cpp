@@ -42,6 +42,20 @@ bool rasterisesOnTheCpu(SDL_Renderer* r) {
 
 Window::Window(Log& log) : log_(log) {}
 
+bool Window::displayAvailable() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Without either variable no desktop display can answer, and SDL's attempt would only
+  // add the Wayland client's complaint about XDG_RUNTIME_DIR.
+  if (!asked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return false;
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool standIn = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return asked || !standIn;
+}
+
 Window::~Window() {
   renderer_.reset();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);

@@ -36,6 +36,11 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
+  // Whether a display can show a window. SDL falls back to its offscreen driver when no
+  // display answers, and a window there is one nobody sees, so that counts as none unless
+  // SDL_VIDEODRIVER asked for it (tests stand SDL's dummy driver in for a display).
+  static bool displayAvailable();
+
   // Opens the window (full screen on the desktop's resolution, or a window that fits
   // the display). False, with a log line, when no window can be made.
   bool open(bool fullscreen, const std::string& title = "Minigames");

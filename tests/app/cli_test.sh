@@ -43,6 +43,42 @@ rc=0; "$bin" validate --assets "$tmp/assets" 2> "$tmp/err" || rc=$?
 rc=0; "$bin" --assets "$tmp/assets" --build broken --headless --frames 5 --data-dir "$tmp/data" > /dev/null 2> "$tmp/err" || rc=$?
 [ "$rc" = 1 ] || fail "a headless run of a scene holding 1e400 exited $rc: $(cat "$tmp/err")"
 
+# A value Box2D asserts on (a negative damping) is a named fault in validation, and a run
+# of it ends with that line, not an abort in the physics library.
+cat > "$tmp/assets/scenes/bad.json" <<'JSON'
+{"scene": "Bad", "objects": [{"name": "Ball",
+  "components": [{"type": "Rigidbody2D", "angularDrag": -1}, {"type": "CircleCollider2D", "radius": 0.5}]}]}
+JSON
+named='scenes/bad.json: object "Ball", component "Rigidbody2D", field "angularDrag": must be within 0 to 10000, got -1'
+rc=0; "$bin" validate --assets "$tmp/assets" 2> "$tmp/err" || rc=$?
+[ "$rc" = 1 ] && grep -qF "$named" "$tmp/err" || fail "validate of a negative drag exited $rc: $(cat "$tmp/err")"
+rc=0; "$bin" --assets "$tmp/assets" --build broken --headless --frames 5 --data-dir "$tmp/data" > /dev/null 2> "$tmp/err" || rc=$?
+[ "$rc" = 1 ] && grep -qF "$named" "$tmp/err" || fail "a run of a negative drag exited $rc: $(cat "$tmp/err")"
+
+# --assets names a folder of builds: one that is missing, or holds no builds/*.json, is a
+# clear line and a non-zero exit, in a run as in validation, never the program's own hub.
+mkdir -p "$tmp/nobuilds/builds" "$tmp/nobuilds/scenes"
+echo '{}' > "$tmp/nobuilds/builds/notes.txt"
+for case in "$tmp/missing:no such folder" "$tmp/nobuilds:no build profiles (builds/*.json) in it" \
+            "/etc:no build profiles (builds/*.json) in it"; do
+  dir=${case%%:*}; line="--assets $dir: ${case#*:}"
+  for run in "--headless --frames 1" "--headless --build pins --frames 1" "validate"; do
+    args=(--assets "$dir" $run --data-dir "$tmp/data")
+    [ "$run" = validate ] && args=(validate --assets "$dir")
+    rc=0; "$bin" "${args[@]}" > "$tmp/out" 2> "$tmp/err" || rc=$?
+    [ "$rc" = 1 ] && [ "$(cat "$tmp/err")" = "$line" ] && [ ! -s "$tmp/out" ] \
+      || fail "--assets $dir $run: exit $rc, out $(head -2 "$tmp/out"), error: $(cat "$tmp/err")"
+  done
+done
+
+# With no display at all, the window and the hub end at once with one line.
+for run in "" "--build pins"; do
+  rc=0; env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$bin" $run --data-dir "$tmp/data" \
+    > "$tmp/out" 2> "$tmp/err" || rc=$?
+  [ "$rc" = 1 ] && [ "$(cat "$tmp/err")" = "no display: set DISPLAY, or run with --headless" ] \
+    || fail "no display, '$run': exit $rc, error: $(cat "$tmp/err")"
+done
+
 # Values that cannot be meant are refused with a clear error and a non-zero exit.
 mkdir -p "$tmp/folder"
 for args in "--seconds nan" "--seconds inf" "--seconds -1" "--at nan" "--at -inf" "--seed -3" "--seed 1.5" \

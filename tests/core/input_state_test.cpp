@@ -48,6 +48,32 @@ TEST(InputState, ThePointerDrivesFire1AndJump) {
   EXPECT_FALSE(in.button("Fire1"));
 }
 
+// A second finger that touches and lifts while the first is held leaves the first one's
+// hold alone: the rider keeps driving, a drag joystick keeps its drag.
+TEST(InputState, ASecondFingerLiftingKeepsTheFirstOnesHold) {
+  InputState in;
+  in.queue({K::PointerDown, {100, 900}, {}, 0});
+  in.sample();
+  in.queue({K::PointerDown, {600, 300}, {}, 1});
+  in.sample();
+  in.queue({K::PointerUp, {600, 300}, {}, 1});
+  in.sample();
+  EXPECT_TRUE(in.finger(1)->up);
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_TRUE(in.pointerHeld()) << "frame " << frame;
+    EXPECT_FALSE(in.pointerUp()) << "frame " << frame;
+    EXPECT_TRUE(in.button("Fire1")) << "frame " << frame;
+    EXPECT_TRUE(in.button("Jump")) << "frame " << frame;
+    EXPECT_FALSE(in.buttonUp("Fire1")) << "frame " << frame;
+    EXPECT_EQ(in.pointerPosition(), (Vec2{100, 900})) << "frame " << frame;
+    in.sample();
+  }
+  in.queue({K::PointerUp, {100, 900}, {}, 0});
+  in.sample();
+  EXPECT_TRUE(in.pointerUp());
+  EXPECT_TRUE(in.buttonUp("Fire1"));
+}
+
 // The first finger down is the primary pointer until it lifts; a second finger meanwhile
 // is seen only among the fingers, and never becomes the primary pointer mid-touch.
 TEST(InputState, SeveralFingersAndOnePrimaryPointer) {

@@ -96,6 +96,46 @@ TEST_F(Colliders2DTest, DegenerateShapesBuildNothingAndDoNotCrash) {
   EXPECT_LT(o->position().y, -0.5f);  // a body without solid shapes still falls
 }
 
+// Scales and offsets that code (or nested objects) multiply up put a shape where its area
+// and inertia overflow a float, which Box2D asserts on: such a collider is left out, said
+// once, and the body goes on without it.
+TEST_F(Colliders2DTest, CollidersScaledBeyondWhatThePhysicsHoldsAreLeftOutWithOneLine) {
+  std::vector<std::string> errors;
+  world.log().addSink([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) errors.emplace_back(text);
+  });
+  struct Huge {
+    const char* name;
+    Vec3 scale;
+    std::function<void(GameObject*)> collider;
+  };
+  const Huge cases[] = {
+      {"Box", {1e30f, 1e30f, 1}, [this](GameObject* o) { box(o); }},
+      {"Circle", {1e30f, 1, 1}, [this](GameObject* o) { circle(o); }},
+      {"Polygon", {1, 1e20f, 1},
+       [](GameObject* o) { o->addComponent<PolygonCollider2D>()->setPoints({{0, 0}, {1, 0}, {0, 1}}); }},
+      {"Edge", {1e20f, 1, 1},
+       [](GameObject* o) { o->addComponent<EdgeCollider2D>()->setPoints({{0, 0}, {1, 0}, {2, 1}}); }},
+      {"FarOffset", {1, 1, 1}, [this](GameObject* o) { box(o)->setOffset({3e30f, 0}); }},
+  };
+  for (const Huge& h : cases) {
+    GameObject* o = object(h.name, {0, 0});
+    o->setLocalScale(h.scale);
+    h.collider(o);
+    body(o);
+  }
+  GameObject* normal = object("Normal", {0, 0});
+  box(normal);
+  body(normal);
+  seconds(0.5f);
+  ASSERT_EQ(errors.size(), std::size(cases)) << ::testing::PrintToString(errors);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(errors[i], std::string("2D collider on \"") + cases[i].name +
+                             "\": its scale and offset put it beyond what the physics can hold; left out");
+  EXPECT_LT(normal->position().y, -0.5f);  // the world steps on
+  EXPECT_TRUE(normal->getComponent<BoxCollider2D>()->overlapPoint(normal->position().xy()));
+}
+
 TEST_F(Colliders2DTest, TerrainEdgesAreSolidFromAboveAndBelow) {
   GameObject* terrain = object("Terrain", {0, 0});
   auto* edge = terrain->addComponent<EdgeCollider2D>();

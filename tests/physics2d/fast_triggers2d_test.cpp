@@ -63,6 +63,64 @@ TEST_F(FastTriggers2D, ACrossingAtAnySpeedReportsEnterThenExitOnce) {
     }
 }
 
+// A body that moves one to two times its thickness in a step leaves gaps between the
+// poses it is tested at: a trigger lying in such a gap is met only by the sweep.
+TEST_F(FastTriggers2D, ABodyMovingOneToTwoTimesItsThicknessAStepIsSwept) {
+  const float size = 0.3f;  // the mover's box
+  for (float ratio : {1.5f, 1.75f, 1.95f}) {
+    SCOPED_TRACE(testing::Message() << ratio << " times its thickness a step");
+    const float perStep = ratio * size;
+    // Centred in the gap between the poses after the 10th and the 11th step.
+    GameObject* gate = bar("Gate", 10.5f * perStep);
+    Rigidbody2D* car = mover(BodyType2D::Kinematic, perStep / Time::kFixedStep);
+    step(10);
+    ASSERT_LT(car->gameObject().position().x + size / 2, gate->position().x) << "not yet at the gate";
+    step(1);
+    ASSERT_GT(car->gameObject().position().x - size / 2, gate->position().x) << "past it in one step";
+    step(2);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"triggerEnter Gate", "triggerExit Gate"}));
+    world.destroyNow(gate);
+    world.destroyNow(&car->gameObject());
+    step();
+  }
+}
+
+// Both sides moving: a fast body crosses a thin trigger that moves too. At 150 u/s the
+// body is tested at x = 9 and 12 (three units a step, no split), so only the sweep meets
+// the gate at 10.
+TEST_F(FastTriggers2D, AFastBodyCrossingAMovingKinematicTriggerReportsEnterThenExit) {
+  for (Vec2 gateVelocity : {Vec2{0, 1}, Vec2{0, -3}, Vec2{0.5f, 0}}) {
+    SCOPED_TRACE(testing::Message() << "gate moving " << gateVelocity.x << ", " << gateVelocity.y);
+    GameObject* gate = bar("Gate", 10);
+    Rigidbody2D* gateBody = body(gate, BodyType2D::Kinematic);
+    gateBody->setVelocity(gateVelocity);
+    auto* gateLog = gate->addComponent<ContactLog>();
+    Rigidbody2D* car = mover(BodyType2D::Dynamic, 150);
+    runUntilPast(car->gameObject(), 14);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"triggerEnter Gate", "triggerExit Gate"}));
+    EXPECT_EQ(gateLog->events, (std::vector<std::string>{"triggerEnter Car", "triggerExit Car"}));
+    world.destroyNow(gate);
+    world.destroyNow(&car->gameObject());
+    step();
+  }
+}
+
+// A concave trigger is several convex pieces; a body that crosses two of them within one
+// step (from x = 6 to 12) still crosses one trigger once.
+TEST_F(FastTriggers2D, AFastBodyThroughAConcaveTriggerGetsOneEnterAndOneExit) {
+  GameObject* fork = object("Fork", {10, 0});
+  auto* outline = fork->addComponent<PolygonCollider2D>();
+  // Two thin prongs across the path, joined below it.
+  outline->setPoints({{-0.3f, -2.5f}, {0.3f, -2.5f}, {0.3f, 2}, {0.25f, 2}, {0.25f, -2}, {-0.25f, -2},
+                      {-0.25f, 2}, {-0.3f, 2}});
+  outline->setIsTrigger(true);
+  auto* forkLog = fork->addComponent<ContactLog>();
+  Rigidbody2D* car = mover(BodyType2D::Kinematic, 300);
+  runUntilPast(car->gameObject(), 14);
+  EXPECT_EQ(log->events, (std::vector<std::string>{"triggerEnter Fork", "triggerExit Fork"}));
+  EXPECT_EQ(forkLog->events, (std::vector<std::string>{"triggerEnter Car", "triggerExit Car"}));
+}
+
 TEST_F(FastTriggers2D, TwoTriggersCrossedInOneStepReportInTheOrderTheyWereMet) {
   bar("Coin", 10);
   bar("Obstacle", 11);

@@ -124,9 +124,11 @@ TEST_F(Scene2DTest, ACopyOfALiveBodyIsABodyOfItsOwnWithTheColliderAsItIsNow) {
     {"name": "Layer", "components": [{"type": "Spawner", "prefab": "Ball"}]},
     {"name": "Ball", "active": false, "position": [0, 8, 0],
      "components": [{"type": "Rigidbody2D", "mass": 3, "linearDrag": 0.5},
-                    {"type": "BoxCollider2D", "size": [1, 2], "isTrigger": false},
+                    {"type": "BoxCollider2D", "size": [1, 2], "isTrigger": false, "layer": "Balls",
+                     "meets": ["Default", "Balls"]},
                     {"type": "Spawner", "col": "Ball"}]}
-  ]})"));
+  ]})",
+                   R"(["Coins", "Balls"])"));
   const TemplateRef& ball = world.findObject("Layer")->getComponent<Spawner>()->prefab;
   GameObject* original = world.findPath("Ball");
   original->getComponent<BoxCollider2D>()->setSize({2, 2});
@@ -142,6 +144,10 @@ TEST_F(Scene2DTest, ACopyOfALiveBodyIsABodyOfItsOwnWithTheColliderAsItIsNow) {
   EXPECT_FLOAT_EQ(rb->linearDrag(), 0.5f);
   EXPECT_EQ(a->getComponent<BoxCollider2D>()->size(), Vec2(2, 2));
   EXPECT_EQ(a->getComponent<Spawner>()->col.get(), a->getComponent<BoxCollider2D>());
+  // Its layer and the layers it meets come along.
+  const int balls = world.build().layerIndex("Balls");
+  EXPECT_EQ(a->getComponent<BoxCollider2D>()->layer(), balls);
+  EXPECT_EQ(a->getComponent<BoxCollider2D>()->meets(), static_cast<std::uint16_t>(1u | (1u << balls)));
   seconds(3);
   // Both copies fell onto the ground and rest on it with their 2-unit boxes; the hidden
   // original never joined the simulation.
@@ -191,10 +197,18 @@ TEST_F(Scene2DTest, WithoutLayersEverythingMeetsEverything) {
   EXPECT_EQ(events[0], "collisionEnter Turret");
 }
 
-TEST_F(Scene2DTest, TriggersOfLayersThatDoNotMeetStaySilentEvenWhenSwept) {
+TEST_F(Scene2DTest, TriggersOfLayersThatDoNotMeetStaySilentSweptOrResting) {
+  // Fast bodies that sweep over a thin coin, and slow kinematic ones resting in a zone
+  // (which the engine, not Box2D, reports): only the one that meets the layer hears it.
   ASSERT_TRUE(load(R"({"scene": "S", "objects": [
     {"name": "Coin", "position": [10, 0, 0],
      "components": [{"type": "BoxCollider2D", "size": [0.05, 4], "isTrigger": true, "layer": "Coins"}]},
+    {"name": "Zone", "position": [0, -20, 0],
+     "components": [{"type": "BoxCollider2D", "size": [10, 4], "isTrigger": true, "layer": "Coins"}]},
+    {"name": "IdleGhost", "position": [-2, -20, 0], "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
+      {"type": "BoxCollider2D", "size": [0.3, 0.3], "meets": ["Default"]}, {"type": "ContactLog"}]},
+    {"name": "IdleCar", "position": [2, -20, 0], "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
+      {"type": "BoxCollider2D", "size": [0.3, 0.3]}, {"type": "ContactLog"}]},
     {"name": "Ghost", "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic", "velocity": [152, 0]},
       {"type": "BoxCollider2D", "size": [0.3, 0.3], "meets": ["Default"]}, {"type": "ContactLog"}]},
     {"name": "Car", "position": [0, 1, 0], "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic", "velocity": [152, 0]},
@@ -204,6 +218,9 @@ TEST_F(Scene2DTest, TriggersOfLayersThatDoNotMeetStaySilentEvenWhenSwept) {
   EXPECT_TRUE(world.findObject("Ghost")->getComponent<ContactLog>()->events.empty());
   EXPECT_EQ(world.findObject("Car")->getComponent<ContactLog>()->events,
             (std::vector<std::string>{"triggerEnter Coin", "triggerExit Coin"}));
+  EXPECT_TRUE(world.findObject("IdleGhost")->getComponent<ContactLog>()->events.empty());
+  EXPECT_EQ(world.findObject("IdleCar")->getComponent<ContactLog>()->events,
+            (std::vector<std::string>{"triggerEnter Zone"}));
 }
 
 struct LayerFault {

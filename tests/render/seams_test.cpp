@@ -104,8 +104,12 @@ TEST_P(Seams, RowsAndColumnsAcrossRoundedShapesHoldOnlyTheShape) {
   float sx = 360 + 100 * (0.137f - 3.13f / 2), sy = 640 - 100 * (-1.071f + 1.77f / 2);
   check(sx, sy, sx + 313, sy + 177, 40, "sprite");
   // And the letterbox stays black, the screen's background inside it.
-  if (fit.x >= 2) EXPECT_TRUE(near(shot.pixel(0, win.height / 2), {0, 0, 0, 1}));
-  if (fit.y >= 2) EXPECT_TRUE(near(shot.pixel(win.width / 2, 0), {0, 0, 0, 1}));
+  if (fit.x >= 2) {
+    EXPECT_TRUE(near(shot.pixel(0, win.height / 2), {0, 0, 0, 1}));
+  }
+  if (fit.y >= 2) {
+    EXPECT_TRUE(near(shot.pixel(win.width / 2, 0), {0, 0, 0, 1}));
+  }
   EXPECT_TRUE(near(shot.pixel(static_cast<int>(fit.x + 5 * fit.scale), static_cast<int>(fit.y + 5 * fit.scale)),
                    kBackground));
 }

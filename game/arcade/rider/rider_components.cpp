@@ -33,7 +33,7 @@ void registerRiderComponents(engine::ComponentRegistry& r) {
       .field("target", &CameraController::target)
       .field("offset", &CameraController::offset);
 
-  r.add<RollingWheel>("RollingWheel").field("radius", &RollingWheel::radius);
+  r.add<RollingWheel>("RollingWheel").field("radius", &RollingWheel::radius, engine::ranges::kWorldSize);
 
   r.add<CourseBuilder>("CourseBuilder")
       .field("car", &CourseBuilder::car)

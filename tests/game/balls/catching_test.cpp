@@ -4,51 +4,92 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "platform/physics3d/physics3d.h"
 #include "tests/game/balls/balls_run.h"
 
 namespace balls_test {
 namespace {
 
-TEST(BallsDrops, EveryBallStartsAtTheBallsHeightInsideTheDropRangeAtDepthZero) {
-  BallsRun run("Level6");
-  run.frames(1);
-  const float height = run.world().findPath("Ball")->position().y;
+TEST(BallsDrops, EveryBallStartsAtTheBallsHeightAtDepthZeroSpreadOverTheWholeDropRange) {
   int seen = 0;
   float lowestX = 10, highestX = -10;
-  std::set<std::pair<std::uint32_t, std::uint32_t>> counted;
-  for (int i = 0; i < 60 * 20; ++i) {
-    run.steer(false);  // a player who catches keeps the run, and the drops, going
-    for (engine::GameObject* b : run.world().findObjectsWithTag("ball")) {
-      if (!counted.insert({b->handle().index, b->handle().generation}).second) continue;
-      ++seen;
-      // Seen in the frame after it was dropped: at most one frame of fall below the top.
-      EXPECT_NEAR(b->position().y, height, 0.05f);
-      EXPECT_EQ(b->position().z, 0);
-      EXPECT_GE(b->position().x, GameManager::DROP_MIN_X);
-      EXPECT_LE(b->position().x, GameManager::DROP_MAX_X);
-      lowestX = std::min(lowestX, b->position().x);
-      highestX = std::max(highestX, b->position().x);
+  // Three runs, for enough drops that a range narrowed at either end would show.
+  for (std::uint64_t seed : {1, 2, 3}) {
+    BallsRun run("Level6", seed);
+    run.frames(1);
+    const float height = run.world().findPath("Ball")->position().y;
+    std::set<std::pair<std::uint32_t, std::uint32_t>> counted;
+    for (int i = 0; i < 60 * 20; ++i) {
+      run.steer(false);  // a player who catches keeps the run, and the drops, going
+      for (engine::GameObject* b : run.world().findObjectsWithTag("ball")) {
+        if (!counted.insert({b->handle().index, b->handle().generation}).second) continue;
+        ++seen;
+        // Seen in the frame after it was dropped: at most one frame of fall below the top.
+        EXPECT_NEAR(b->position().y, height, 0.05f);
+        EXPECT_EQ(b->position().z, 0);
+        EXPECT_GE(b->position().x, GameManager::DROP_MIN_X);
+        EXPECT_LE(b->position().x, GameManager::DROP_MAX_X);
+        lowestX = std::min(lowestX, b->position().x);
+        highestX = std::max(highestX, b->position().x);
+      }
     }
   }
-  EXPECT_GT(seen, 15);
-  EXPECT_LT(lowestX, -1.5f);  // spread over the range
-  EXPECT_GT(highestX, 0.8f);
+  ASSERT_GT(seen, 50);
+  // Uniform over 4.37 units: 50 drops all missing the last 0.25 at one end is a 5 % chance
+  // at any seed, and these seeds reach both ends.
+  EXPECT_LT(lowestX, GameManager::DROP_MIN_X + 0.25f);
+  EXPECT_GT(highestX, GameManager::DROP_MAX_X - 0.25f);
 }
 
-TEST(BallsDrops, TheFirstBallFallsJustAfterTheDelayAndNonePileUp) {
+TEST(BallsDrops, TheFirstBallFallsJustAfterTheDelayThenOneEveryDelayAndNonePileUp) {
   BallsRun run("Level2");
   const float delay = run.manager()->ballDelay;
   run.frames(1);
   run.seconds(delay - 0.05f);
   EXPECT_EQ(run.balls(), 0);
   ASSERT_TRUE(run.runUntil([&] { return run.balls() == 1; }, 0.2f));
-  // Every ball that leaves play is gone: caught, landed or out of view.
-  run.seconds(30);
-  EXPECT_LE(run.balls(), 3);
+  // Each dropped copy's first and last frame in the world, whatever its tag has become;
+  // the basket stays where it is.
+  struct Life {
+    int first, last;
+  };
+  std::map<std::pair<std::uint32_t, std::uint32_t>, Life> lives;
+  const engine::GameObject* model = run.world().findPath("Ball");
+  const int frames = 60 * 30;
+  for (int f = 0; f < frames; ++f) {
+    for (engine::GameObject* b : run.world().allObjects()) {
+      if (b == model || b->name() != model->name()) continue;
+      auto [it, fresh] = lives.insert({{b->handle().index, b->handle().generation}, {f, f}});
+      it->second.last = f;
+    }
+    run.frames(1);
+  }
+  std::vector<int> drops;
+  for (auto& [key, life] : lives) drops.push_back(life.first);
+  std::sort(drops.begin(), drops.end());
+  ASSERT_GE(drops.size(), 3u);
+  // The second and third balls come a delay apart, as every later one does.
+  for (std::size_t i = 1; i < drops.size(); ++i)
+    EXPECT_NEAR((drops[i] - drops[i - 1]) / 60.0f, delay, 2.5f / 60) << "ball " << i + 1;
+  // Every ball leaves play within the time a fall takes (caught or landed: gone), so
+  // however long the level runs none piles up.
+  // Every ball leaves play (caught or landed: gone) by the time a fall from its height to
+  // the ground takes, so however long the level runs none piles up.
+  const float drop = model->position().y - run.world().findPath("Ground")->position().y;
+  const float g = -engine::Physics3D::of(run.world())->gravity().y;
+  const int fall = static_cast<int>(std::ceil(std::sqrt(2 * drop / g) * 60)) + 10;
+  for (auto& [key, life] : lives) {
+    if (life.first < frames - fall) {
+      EXPECT_LE(life.last - life.first, fall) << "a ball dropped at frame " << life.first;
+    }
+  }
 }
 
 TEST(BallsCatcher, FollowsTheSliderUntilTheRunEnds) {
@@ -129,19 +170,37 @@ TEST(BallsGround, ABallIsRetaggedAtItsFirstTouchSoItCountsOnce) {
 }
 
 TEST(BallsLevelEnd, BallsStillFallingAfterAWinNeitherCountNorDrain) {
-  BallsRun run("Level1");
-  run.frames(1);
-  ASSERT_TRUE(run.steerUntil(false, [&] { return run.ui()->winner; }, 60));
-  const int score = run.catcher()->score;
-  const float life = run.lifeBar()->value();
-  EXPECT_EQ(score, run.target());
-  // The player lets everything fall now.
-  run.seconds(5);
-  EXPECT_EQ(run.catcher()->score, score);
-  EXPECT_EQ(run.lifeBar()->value(), life);
-  EXPECT_TRUE(run.shown("Canvas/Win"));
-  EXPECT_FALSE(run.shown("Canvas/Lose"));
-  EXPECT_EQ(run.balls(), 0);
+  // Won on the last life with a ball still in the air (drops come faster than a fall
+  // here): in one run that ball falls into the basket, held where the win left it, in the
+  // other onto the ground. It neither counts nor drains, so the win stays a win.
+  for (bool intoTheBasket : {true, false}) {
+    SCOPED_TRACE(intoTheBasket ? "into the basket" : "onto the ground");
+    BallsRun run("Level6");
+    run.frames(1);
+    const int target = run.target();
+    ASSERT_TRUE(run.steerUntil(false, [&] { return run.catcher()->score == target - 1; }, 120));
+    ASSERT_TRUE(run.steerUntil(true, [&] { return run.lifeBar()->value() <= 10; }, 60));
+    ASSERT_EQ(run.lifeBar()->value(), 10);
+    ASSERT_TRUE(run.steerUntil(false, [&] { return run.ui()->winner; }, 10));
+    ASSERT_EQ(run.catcher()->score, target);
+    engine::GameObject* falling = run.lowestBall();
+    ASSERT_NE(falling, nullptr) << "no ball in the air at the win";
+    const float basketX = run.find("Catcher")->position().x;
+    float x = basketX;
+    if (!intoTheBasket)
+      x = basketX < (GameManager::DROP_MIN_X + GameManager::DROP_MAX_X) / 2 ? GameManager::DROP_MAX_X
+                                                                            : GameManager::DROP_MIN_X;
+    engine::Vec3 at = falling->position();
+    falling->setPosition({x, at.y, at.z});
+    ASSERT_TRUE(run.runUntil([&] { return run.balls() == 0; }, 5));
+    run.seconds(2);
+    EXPECT_FLOAT_EQ(run.find("Catcher")->position().x, basketX);
+    EXPECT_EQ(run.catcher()->score, target);
+    EXPECT_EQ(run.lifeBar()->value(), 10);
+    EXPECT_FALSE(run.ui()->loser);
+    EXPECT_TRUE(run.shown("Canvas/Win"));
+    EXPECT_FALSE(run.shown("Canvas/Lose"));
+  }
 }
 
 struct BestCase {

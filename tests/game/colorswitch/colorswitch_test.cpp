@@ -11,6 +11,7 @@
 #include "game/arcade/colorswitch/player.h"
 #include "game/arcade/colorswitch/rotator_cs.h"
 #include "game/shared/shared_components.h"
+#include "platform/physics2d/physics2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "tests/support/game_run.h"
@@ -109,6 +110,24 @@ TEST_F(ColorSwitchGame, ATapOrJumpReplacesTheVelocityWithJumpForceUp) {
     EXPECT_NEAR(v.y, player()->jumpForce, 1.0f) << "jump button " << useJumpButton;
     EXPECT_GT(v.y, 0);
   }
+}
+
+TEST_F(ColorSwitchGame, APressHeldOverManyFramesGivesOneJump) {
+  start();
+  stopRings();
+  body()->setVelocity({0, -6});
+  run.world().input().queue({engine::InputEvent::Kind::PointerDown, {360, 900}, {}});
+  run.frames(1);
+  EXPECT_NEAR(body()->velocity().y, player()->jumpForce, 1.0f);
+  // Held for a third of a second: gravity takes its share of the one jump.
+  const int held = 20;
+  run.frames(held);
+  ASSERT_TRUE(run.world().input().pointerHeld());
+  ASSERT_EQ(timeScale(), 1) << "the ball met a ring while held";
+  float pull = -engine::Physics2D::of(run.world())->gravity().y * body()->gravityScale();
+  EXPECT_NEAR(body()->velocity().y, player()->jumpForce - pull * held / 60.0f, 0.3f * pull * held / 60.0f);
+  run.world().input().queue({engine::InputEvent::Kind::PointerUp, {360, 900}, {}});
+  run.frames(1);
 }
 
 TEST_F(ColorSwitchGame, TheBallPassesItsOwnColourAndDiesOnAnother) {

@@ -13,6 +13,7 @@
 #include "game/arcade/crate/game_manager_ball_jump1.h"
 #include "game/arcade/crate/spawner.h"
 #include "game/shared/shared_components.h"
+#include "platform/core/camera.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "tests/support/game_over_card.h"
@@ -134,24 +135,42 @@ TEST_F(CrateGame, TheJoystickShowsUnderTheFingerOnlyWhileItIsDown) {
   EXPECT_FALSE(visible("JoystickKnob"));
 }
 
-TEST_F(CrateGame, TheBoxStaysInsideTheView) {
+TEST_F(CrateGame, TheBoxStaysInsideTheViewDraggedEitherWay) {
   start();
   stopDrops();
-  run.world().input().queue({engine::InputEvent::Kind::PointerDown, {360, 1000}, {}});
-  run.frames(1);
-  run.world().input().queue({engine::InputEvent::Kind::PointerMove, {700, 1000}, {}});
-  run.seconds(3);
-  EXPECT_LE(box()->position().x + 0.6f, 3.6f + 1e-3f);
-  EXPECT_GT(box()->position().x, 2.5f);
+  const engine::Camera* cam = run.world().mainCamera();
+  const float halfView = cam->orthographicSize * cam->aspect();
+  const float centre = cam->gameObject().position().x;
+  const float halfBox = 0.6f;
+  for (float drag : {340.0f, -340.0f}) {
+    run.world().input().queue({engine::InputEvent::Kind::PointerDown, {360, 1000}, {}});
+    run.frames(1);
+    run.world().input().queue({engine::InputEvent::Kind::PointerMove, {360 + drag, 1000}, {}});
+    run.seconds(3);
+    float x = box()->position().x - centre;
+    EXPECT_LE(std::abs(x) + halfBox, halfView + 1e-3f) << "dragged " << drag;
+    EXPECT_GT(x * drag, 0) << "dragged " << drag;
+    EXPECT_GT(std::abs(x), halfView - 1.1f) << "dragged " << drag << ": the box reached the edge";
+    run.world().input().queue({engine::InputEvent::Kind::PointerUp, {360 + drag, 1000}, {}});
+    run.frames(2);
+  }
 }
 
-TEST_F(CrateGame, EveryDropStartsAtTheSpawnerTurned45Degrees) {
+TEST_F(CrateGame, EveryDropStartsAtTheSpawnerTurned45DegreesAndEveryTemplateComes) {
   start();
   box()->setActive(false);  // nothing may end the game while drops are counted
   Vec3 chute = run.find("Spawner")->position();
+  // The templates differ in their kind and the sideways speed they start with.
+  auto kind = [](const GameObject& o) {
+    return o.name() + " " + std::to_string(std::lround(o.getComponent<engine::Rigidbody2D>()->velocity().x * 10));
+  };
+  std::set<std::string> templates, dropped;
+  for (const engine::TemplateRef& t : spawner()->Enemy) templates.insert(kind(*t->prototype()));
+  ASSERT_EQ(templates.size(), spawner()->Enemy.size());
   std::set<std::uint64_t> seen;  // by handle: a new object may reuse a removed one's memory
   int drops = 0;
-  for (int f = 0; f < 60 * 4 && drops < 4; ++f) {
+  // Nine templates, a drop every 0.8 s: in a minute one never drawn is a 1 in 5000 chance.
+  for (int f = 0; f < 60 * 60 && dropped != templates; ++f) {
     run.frames(1);
     std::vector<GameObject*> falling;
     for (auto* o : run.world().findComponents<game::Enemies>()) falling.push_back(&o->gameObject());
@@ -159,13 +178,15 @@ TEST_F(CrateGame, EveryDropStartsAtTheSpawnerTurned45Degrees) {
     for (GameObject* g : falling) {
       if (seen.insert((std::uint64_t{g->handle().index} << 32) | g->handle().generation).second) {
         ++drops;
+        dropped.insert(kind(*g));
         EXPECT_NEAR(g->position().x, chute.x, 1e-4f);
         EXPECT_NEAR(g->position().y, chute.y, 1e-4f);
         EXPECT_NEAR(g->zRotation(), 45, 1e-3f);
       }
     }
   }
-  EXPECT_EQ(drops, 4);
+  EXPECT_EQ(dropped, templates);
+  EXPECT_GE(drops, static_cast<int>(templates.size()));
 }
 
 TEST_F(CrateGame, ALandingLeavesAnEffectThatGoesTwoSecondsLater) {

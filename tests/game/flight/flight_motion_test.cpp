@@ -219,6 +219,29 @@ TYPED_TEST(FlightMotion, TwoMissilesCollidingBothGoAndScoreOneHundredWithoutCost
   this->expectNoErrors();
 }
 
+TYPED_TEST(FlightMotion, AMissileTouchingThePlaneAndAnotherMissileInOneStepScoresFiftyOnce) {
+  this->run.ads().setCached("Default");
+  this->run.ads().setCached("Level Complete");
+  this->start();
+  this->stopWaves();
+  this->counter().setEnabled(false);  // no ticks: the contacts' points alone
+  this->run.frames(1);
+  // Both placed in one frame, so their contacts begin in one step: the first missile's nose
+  // lies in the plane's tail and its flank on the second's, which lies clear of the plane.
+  engine::ObjectRef ra, rb;  // taken at once: the frame may already see them gone
+  int before = this->counter().x;
+  this->during([&] {
+    Vec2 plane = this->planeAt();
+    ra = engine::ObjectRef(this->run.world().spawn(this->spawner().Missile1, engine::Vec3{plane + Vec2{0, -10.5f}, 0}));
+    rb = engine::ObjectRef(this->run.world().spawn(this->spawner().Missile2, engine::Vec3{plane + Vec2{1.2f, -13.5f}, 0}));
+  });
+  ASSERT_TRUE(this->run.runUntil([&] { return !ra && !rb; }, 1));
+  this->run.frames(2);
+  EXPECT_EQ(this->counter().x - before, 100) << "fifty for each missile, once each";
+  EXPECT_EQ(this->manager().LivesCount, 2) << "one missile met the plane";
+  this->expectNoErrors();
+}
+
 TYPED_TEST(FlightMotion, UntouchedMissileLastsTwentyFiveSecondsOfPlay) {
   this->start();
   this->stopWaves();

@@ -245,7 +245,9 @@ TEST_F(PlateGame, AnythingThatHitsTheFloorEndsTheGameNotOnlyPlates) {
   EXPECT_EQ(timeScale(), 0);
 }
 
-TEST_F(PlateGame, PlatesFrozenBehindTheGameOverPanelCannotBeSmashed) {
+// The shown panel shields the plates behind it, so a tap there reaches no plate (the
+// smash's own frozen-time guard is then never reached from input).
+TEST_F(PlateGame, TheGameOverPanelTakesATapOnAPlateBehindIt) {
   start();
   stopSpawning();
   // High up, clear of the game-over card and its restart button.

@@ -10,6 +10,7 @@
 #include "game/arcade/rider/car_controller.h"
 #include "game/arcade/rider/course_builder.h"
 #include "game/arcade/rider/rider_components.h"
+#include "game/arcade/rider/rolling_wheel.h"
 #include "game/shared/shared_components.h"
 #include "platform/core/math.h"
 #include "platform/physics2d/rigidbody2d.h"
@@ -82,6 +83,51 @@ TEST_F(RiderGame, HoldingOnTheGroundDrivesForwardAndLettingGoStopsTheDrive) {
   EXPECT_FALSE(controller()->moving());
   run.frames(30);
   EXPECT_LT(body()->velocity().x, driven) << "no more push once let go";
+}
+
+TEST_F(RiderGame, DrivingForwardTurnsTheWheelsClockwiseByDistanceOverRadius) {
+  startAndSettle();
+  for (const char* wheel : {"Car/WheelBack", "Car/WheelFront"}) {
+    GameObject* hub = run.world().findPath(wheel);
+    GameObject* picture = run.world().findPath(std::string(wheel) + "/Picture");
+    ASSERT_TRUE(hub && picture) << wheel;
+    ASSERT_GT(picture->getComponent<game::RollingWheel>()->radius, 0) << wheel;
+  }
+  // Turn of each picture against its hub (counter-clockwise positive) and the distance
+  // it travelled along the hub's heading, summed frame by frame.
+  auto angleOf = [&](const std::string& wheel) {
+    Vec3 r = run.world().findPath(wheel + "/Picture")->right(), h = run.world().findPath(wheel)->right();
+    return std::atan2(h.x * r.y - h.y * r.x, h.x * r.x + h.y * r.y) * 180.0f / 3.14159265f;
+  };
+  const std::vector<std::string> wheels = {"Car/WheelBack", "Car/WheelFront"};
+  std::vector<float> turned(2, 0), rolled(2, 0), lastAngle(2), radius(2);
+  std::vector<Vec3> lastAt(2);
+  for (int i = 0; i < 2; ++i) {
+    lastAngle[i] = angleOf(wheels[i]);
+    lastAt[i] = run.world().findPath(wheels[i] + "/Picture")->position();
+    radius[i] = run.world().findPath(wheels[i] + "/Picture")->getComponent<game::RollingWheel>()->radius;
+  }
+  hold();
+  for (int f = 0; f < 90; ++f) {
+    run.frames(1);
+    for (int i = 0; i < 2; ++i) {
+      float a = angleOf(wheels[i]);
+      float d = a - lastAngle[i];
+      turned[i] += d - 360.0f * std::round(d / 360.0f);
+      lastAngle[i] = a;
+      Vec3 at = run.world().findPath(wheels[i] + "/Picture")->position();
+      Vec3 ahead = run.world().findPath(wheels[i])->right();
+      rolled[i] += (at.x - lastAt[i].x) * ahead.x + (at.y - lastAt[i].y) * ahead.y;
+      lastAt[i] = at;
+    }
+  }
+  let();
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_GT(rolled[i], 1.0f) << wheels[i] << " was driven forward";
+    float expected = -rolled[i] / radius[i] * 180.0f / 3.14159265f;
+    EXPECT_LT(turned[i], 0) << wheels[i] << " turns clockwise going forward";
+    EXPECT_NEAR(turned[i], expected, 0.01f * std::abs(expected)) << wheels[i];
+  }
 }
 
 TEST_F(RiderGame, TheDriveForceIsSpeedTimesTheStepTimesAHundredAlongTheHeading) {

@@ -170,7 +170,9 @@ TEST_P(Records, TheCardShowsTheScoreAndTheBestWhichTheStoreKeepsUnderTheGamesOwn
   EXPECT_EQ(shownBest(), first) << "a first round is the best";
   EXPECT_EQ(run.store().getInt(g.key), first);
   expectOnlyTheGamesOwnKeysBeside(g.key);
-  if (g.ownBest) EXPECT_EQ(run.store().getInt(g.ownBest), first) << "the game's own best, as the game keeps it";
+  if (g.ownBest) {
+    EXPECT_EQ(run.store().getInt(g.ownBest), first) << "the game's own best, as the game keeps it";
+  }
 
   // A best from before that this round will not reach.
   const int before = first + 1000;
@@ -186,7 +188,9 @@ TEST_P(Records, TheCardShowsTheScoreAndTheBestWhichTheStoreKeepsUnderTheGamesOwn
   EXPECT_EQ(run.store().getInt(g.key), before);
   expectOnlyTheGamesOwnKeysBeside(g.key);
   // The record's best from before is none of the game's own business.
-  if (g.ownBest) EXPECT_EQ(run.store().getInt(g.ownBest), std::max(first, second));
+  if (g.ownBest) {
+    EXPECT_EQ(run.store().getInt(g.ownBest), std::max(first, second));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryArcadeGame, Records, ::testing::ValuesIn(games()),

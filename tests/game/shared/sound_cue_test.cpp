@@ -126,6 +126,31 @@ TEST_F(SoundCueScene, PressesSoundOnTheirCollidersAndButtons) {
   EXPECT_EQ(audio.playCount("click"), 0) << "the button's own click is switched off";
 }
 
+// A runner crosses three thin trigger zones at a fixed speed: the first two one physics
+// step (0.02 s) apart, the third a tenth of a second after the second.
+TEST_F(SoundCueScene, ContactBeginsCloserThanMinIntervalSoundOnce) {
+  writeScene(R"({"scene": "Cues", "objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+     "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 6.4}]},
+    {"name": "Runner", "position": [0, 0, 0], "components": [
+      {"type": "Rigidbody2D", "gravityScale": 0, "velocity": [10, 0]}, {"type": "CircleCollider2D", "radius": 0.1},
+      {"type": "SoundCue", "clip": "hit", "on": "trigger", "minInterval": 0.05}]},
+    {"name": "Zone1", "position": [1.0, 0, 0], "components": [{"type": "BoxCollider2D", "size": [0.05, 2], "isTrigger": true}]},
+    {"name": "Zone2", "position": [1.2, 0, 0], "components": [{"type": "BoxCollider2D", "size": [0.05, 2], "isTrigger": true}]},
+    {"name": "Zone3", "position": [2.2, 0, 0], "components": [{"type": "BoxCollider2D", "size": [0.05, 2], "isTrigger": true}]}]})");
+  engine::Runtime rt(options(), {registerSharedComponents});
+  std::string error;
+  ASSERT_TRUE(rt.start(error)) << error;
+  auto& audio = static_cast<engine::SilentAudio&>(*engine::audioOf(rt.world()));
+  auto x = [&] { return rt.world().findObject("Runner")->position().x; };
+  while (x() < 1.15f) rt.frames(1);
+  EXPECT_EQ(audio.playCount("hit"), 1) << "the first zone";
+  while (x() < 1.5f) rt.frames(1);
+  EXPECT_EQ(audio.playCount("hit"), 1) << "the second zone, 0.02 s later, is within minInterval";
+  while (x() < 2.5f) rt.frames(1);
+  EXPECT_EQ(audio.playCount("hit"), 2) << "the third zone, 0.12 s after the first sound";
+}
+
 struct BadCue {
   const char* name;
   const char* cue;      // the SoundCue's JSON
@@ -156,6 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCue{"no_clip", R"({"type": "SoundCue", "tag": "Floor"})", R"(field "clip": must name a clip)"},
         BadCue{"unknown_event", R"({"type": "SoundCue", "clip": "hit", "on": "bump"})",
                R"(unknown value "bump"; expected one of contact, collision, trigger, press)"},
+        BadCue{"negative_min_interval", R"({"type": "SoundCue", "clip": "hit", "minInterval": -1})",
+               R"(field "minInterval": must be within 0 to 1e+06, got -1)"},
+        BadCue{"volume_above_one", R"({"type": "SoundCue", "clip": "hit", "volume": 3})",
+               R"(field "volume": must be within 0 to 1, got 3)"},
         BadCue{"tag_no_object_carries", R"({"type": "SoundCue", "clip": "hit", "tag": "Flor"})",
                R"(tests the tag "Flor", which no object in the build's scenes carries)"}),
     [](const auto& info) { return std::string(info.param.name); });
