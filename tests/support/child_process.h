@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ class ChildProcess {
       dup2(fds[1], 2);
       close(fds[0]);
       close(fds[1]);
+      // stdbuf preloads a library of its own, ahead of a sanitizer build's runtime.
+      std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
+      setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "verify_asan_link_order=0").c_str(), 1);
       std::vector<std::string> all = {"stdbuf", "-oL", program};
       all.insert(all.end(), args.begin(), args.end());
       std::vector<char*> argv;

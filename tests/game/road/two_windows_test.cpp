@@ -33,7 +33,10 @@ class RoadTwoWindows : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    if (other_) unlock();
+    fs::remove_all(dir_);
+  }
 
   fs::path db() const { return dir_ / engine::SqliteStore::kFileName; }
   std::string script(const std::string& name, const std::string& text) {
