@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
       ->check(kSeconds);
   app.add_option("--script", opt.script,
                  "Headless: scripted input, lines 'AT COMMAND ARGS', AT in seconds or fN for frame N;\n"
-                 "commands: tap X Y, down X Y [F], move X Y [F], up [F], click NAME, click @HANDLER,\n"
+                 "commands: tap X Y, down X Y [F], move X Y [F], up [F [X Y]], click NAME, click @HANDLER,\n"
                  "hold NAME, hold @HANDLER, let NAME, press BUTTON, release BUTTON, slide NAME VALUE,\n"
                  "wheel X Y N (the mouse wheel N notches, + scrolls up),\n"
                  "back (Escape: closes an interstitial, else returns to the hub, in the hub ends the\n"
