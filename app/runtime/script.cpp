@@ -144,7 +144,7 @@ Script Script::parse(const std::string& text, std::vector<std::string>& errors) 
     }
     int finger;
     bool fingered = (c.verb == "down" || c.verb == "move") ? given == 3 : c.verb == "up" && given >= 1;
-    const std::string& fingerText = c.verb == "up" && given >= 1 ? c.args.front() : c.args.back();
+    const std::string fingerText = !fingered ? "" : c.verb == "up" ? c.args.front() : c.args.back();
     if (fingered && !parseFinger(fingerText, finger)) {
       bad("\"" + fingerText + "\" is not a finger (0, 1, 2, ...)");
       continue;
