@@ -28,27 +28,10 @@ GameObject* nextCoin(RoadRun& r) {
   return nullptr;
 }
 
+// A pickup adds one to the game's count and to the stored total: held at the largest
+// total the store holds, and counted from none on a negative one (an edited store).
 TEST(RoadCoins, ACoinAddsOneToTheCountAndTheStoredTotalAndVanishes) {
-  RoadRun r;
-  r.run.store().setInt("TotalCoins", 41);
-  r.start();
-  ASSERT_TRUE(r.run.runUntil([&] { return nextCoin(r) != nullptr; }, 5));
-  GameObject* coin = nextCoin(r);
-  engine::ObjectRef ref(coin);
-  r.place(coin->position().x, coin->position().y - 12);
-  ASSERT_TRUE(r.run.runUntil([&] { return !ref; }, 2));
-  EXPECT_EQ(r.gameManager()->CoinsCount, 1);
-  EXPECT_EQ(r.stored("TotalCoins"), 42);
-  r.run.frames(1);
-  EXPECT_EQ(r.text("Canvas/HUD/Coins/Count"), "1");
-  EXPECT_EQ(r.text("Canvas/Wallet/Total"), "42");
-  EXPECT_EQ(r.lives()->Lives, 3);
-}
-
-// A pickup on the largest total the store holds keeps it there; on a negative one (an
-// edited store) counts from none.
-TEST(RoadCoins, APickupHoldsToTheRangeAndCountsFromNoneOnANegativeTotal) {
-  for (auto [before, after] : {std::pair{INT_MAX, INT_MAX}, std::pair{-5, 1}}) {
+  for (auto [before, after] : {std::pair{41, 42}, std::pair{INT_MAX, INT_MAX}, std::pair{-5, 1}}) {
     RoadRun r;
     r.run.store().setInt("TotalCoins", before);
     r.start();
@@ -57,9 +40,12 @@ TEST(RoadCoins, APickupHoldsToTheRangeAndCountsFromNoneOnANegativeTotal) {
     engine::ObjectRef ref(coin);
     r.place(coin->position().x, coin->position().y - 12);
     ASSERT_TRUE(r.run.runUntil([&] { return !ref; }, 2));
+    EXPECT_EQ(r.gameManager()->CoinsCount, 1) << before;
     EXPECT_EQ(r.stored("TotalCoins"), after) << before;
     r.run.frames(1);
+    EXPECT_EQ(r.text("Canvas/HUD/Coins/Count"), "1") << before;
     EXPECT_EQ(r.text("Canvas/Wallet/Total"), std::to_string(after)) << before;
+    EXPECT_EQ(r.lives()->Lives, 3);
   }
 }
 
