@@ -87,16 +87,21 @@ int main(int argc, char** argv) {
       "minigames: a collection of casual portrait games (720 x 1280).\n"
       "With no options it opens the hub, a window listing every game; a tap opens that game,\n"
       "Escape (the phone's back button) closes an interstitial, else returns to the hub; a\n"
-      "game's own Exit returns to the hub too, and quits only a game started with --build."};
+      "game's own Exit returns to the hub too, and quits only a game started with --build.",
+      MINIGAMES_PROGRAM_NAME};
   app.set_help_flag("-h,--help", "Print this help and exit");
+  app.set_version_flag("--version", MINIGAMES_PROGRAM_NAME " " MINIGAMES_VERSION,
+                       "Print the program's name and version and exit");
 
   engine::RunOptions opt;
   std::string assets;
   const engine::AssetLocation own = engine::findProgramAssets(argv[0]);
+  // No folder of this machine in the help: the manual page is made from it.
   const std::string assetsHelp =
       "A folder of your own holding builds/ and scenes/, to run your own scenes; files it lacks\n"
-      "(the font) are read from the program's assets. Default: the program's assets, looked for\n"
-      "in " + own.searched + (own.root.empty() ? "; none found" : "; found: " + own.root.string());
+      "are read from the program's assets. Default: the program's assets, found from where the\n"
+      "program is: installed, share/minigames beside its folder; in its build tree, the source\n"
+      "tree. validate names the folder it read";
   app.add_option("--build", opt.build, "Open this build profile (builds/NAME.json) instead of the hub");
   app.add_option("--scene", opt.scene, "Open this scene of the build instead of its first scene");
   app.add_flag("--headless", opt.headless,
