@@ -33,10 +33,15 @@ check_installed() {
   # The font is the system's (fonts-dejavu-core), not a second copy.
   if find "$prefix" -iname '*.ttf' | grep -q .; then fail "a font was installed: $(find "$prefix" -iname '*.ttf')"; fi
   grep -q 'Permission is hereby granted' "$prefix/share/doc/minigames/copyright" || fail "the copyright file holds no licence"
-  [ "$(installed "$prefix" --version)" = "minigames $(sed -n '1s/^minigames (\([^)]*\)).*/\1/p' "$source_dir/packaging/changelog")" ] \
-    || fail "--version says $(installed "$prefix" --version || true), not the changelog's version"
-  [ "$(installed "$prefix" --version)" = "$(gzip -dc "$prefix/share/man/man6/minigames.6.gz" | sed -n 's/^\.TH [^ ]* "6" "[^"]*" "\([^"]*\)".*/\1/p')" ] \
-    || fail "the manual page is not of $(installed "$prefix" --version)"
+  # One version everywhere: the programs', the changelog's and the manual page's.
+  local version
+  version=$(sed -n '1s/^minigames (\([^)]*\)).*/\1/p' "$source_dir/packaging/changelog")
+  installed "$prefix" --version > "$tmp/version" || fail "--version exits with status $?: $(cat "$tmp/version")"
+  [ "$(cat "$tmp/version")" = "minigames $version" ] || fail "--version says $(cat "$tmp/version"), not minigames $version"
+  [ "$(cat "$tmp/version")" = "$(gzip -dc "$prefix/share/man/man6/minigames.6.gz" | sed -n 's/^\.TH [^ ]* "6" "[^"]*" "\([^"]*\)".*/\1/p')" ] \
+    || fail "the manual page is not of $(cat "$tmp/version")"
+  "$prefix/$programs/minigames-window" --version > "$tmp/version" || fail "minigames-window --version exits with status $?"
+  [ "$(cat "$tmp/version")" = "minigames-window $version" ] || fail "minigames-window --version says $(cat "$tmp/version")"
   grep -qx 'Exec=minigames' "$prefix/share/applications/minigames.desktop" || fail "the desktop entry does not start minigames"
   grep -qx 'Icon=minigames' "$prefix/share/applications/minigames.desktop" || fail "the desktop entry names no icon"
   desktop-file-validate "$prefix/share/applications/minigames.desktop" > "$tmp/desktop" 2>&1 \
