@@ -1,6 +1,8 @@
 #include "app/asset_location.h"
 
-#include <fstream>
+#include <sstream>
+
+#include "platform/data/file_asset_source.h"
 
 namespace engine {
 
@@ -23,7 +25,7 @@ AssetLocation findProgramAssets(const char* argv0) {
     out.root = installed;
     return out;
   }
-  std::ifstream note(dir / kBuildTreeNote);
+  std::istringstream note(FileAssetSource(dir).read(kBuildTreeNote).value_or(""));
   std::vector<fs::path> folders;
   for (std::string line; std::getline(note, line);)
     if (!line.empty() && line[0] != '#') folders.emplace_back(line);
