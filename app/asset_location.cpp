@@ -1,5 +1,9 @@
 #include "app/asset_location.h"
 
+#include <sstream>
+
+#include "platform/data/file_asset_source.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -21,12 +25,15 @@ AssetLocation findProgramAssets(const char* argv0) {
     out.root = installed;
     return out;
   }
-  fs::path buildDir = fs::weakly_canonical(MINIGAMES_BUILD_PROGRAM_DIR, ec);
-  out.searched += ", or, run from the build tree " + buildDir.parent_path().string() + ", the source tree " +
-                  std::string(MINIGAMES_SOURCE_DIR);
-  if (!ec && dir == buildDir && fs::is_directory(fs::path(MINIGAMES_SOURCE_DIR) / "builds", ec)) {
-    out.root = MINIGAMES_SOURCE_DIR;
-    out.fallbacks.push_back(MINIGAMES_BUILD_ASSETS);
+  std::istringstream note(FileAssetSource(dir).read(kBuildTreeNote).value_or(""));
+  std::vector<fs::path> folders;
+  for (std::string line; std::getline(note, line);)
+    if (!line.empty() && line[0] != '#') folders.emplace_back(line);
+  if (folders.empty()) return out;
+  out.searched += ", or, as " + (dir / kBuildTreeNote).string() + " says, " + folders[0].string();
+  if (fs::is_directory(folders[0] / "builds", ec)) {
+    out.root = folders[0];
+    out.fallbacks.assign(folders.begin() + 1, folders.end());
   }
   return out;
 }

@@ -17,6 +17,7 @@
 #include "app/asset_location.h"
 #include "app/games.h"
 #include "app/headless_run.h"
+#include "app/help_format.h"
 #include "app/runtime/recording.h"
 #include "platform/data/build_files.h"
 #include "platform/data/file_asset_source.h"
@@ -87,18 +88,26 @@ int main(int argc, char** argv) {
       "minigames: a collection of casual portrait games (720 x 1280).\n"
       "With no options it opens the hub, a window listing every game; a tap opens that game,\n"
       "Escape (the phone's back button) closes an interstitial, else returns to the hub; a\n"
-      "game's own Exit returns to the hub too, and quits only a game started with --build."};
+      "game's own Exit returns to the hub too, and quits only a game started with --build.",
+      MINIGAMES_PROGRAM_NAME};
+  engine::useHelpFormat(app);
   app.set_help_flag("-h,--help", "Print this help and exit");
+  app.set_version_flag("--version", MINIGAMES_PROGRAM_NAME " " MINIGAMES_VERSION,
+                       "Print the program's name and version and exit");
 
   engine::RunOptions opt;
   std::string assets;
   const engine::AssetLocation own = engine::findProgramAssets(argv[0]);
+  // No folder of this machine in the help: the manual page is made from it.
   const std::string assetsHelp =
       "A folder of your own holding builds/ and scenes/, to run your own scenes; files it lacks\n"
-      "(the font) are read from the program's assets. Default: the program's assets, looked for\n"
-      "in " + own.searched + (own.root.empty() ? "; none found" : "; found: " + own.root.string());
-  app.add_option("--build", opt.build, "Open this build profile (builds/NAME.json) instead of the hub");
-  app.add_option("--scene", opt.scene, "Open this scene of the build instead of its first scene");
+      "are read from the program's assets. Default: the program's assets, found from where the\n"
+      "program is: installed, share/minigames beside its folder; in its build tree, the source\n"
+      "tree. validate names the folder it read";
+  app.add_option("--build", opt.build, "Open this build profile (builds/NAME.json) instead of the hub")
+      ->type_name("NAME");
+  app.add_option("--scene", opt.scene, "Open this scene of the build instead of its first scene")
+      ->type_name("SCENE");
   app.add_flag("--headless", opt.headless,
                "Run without a window at a fixed 1/60 s frame; prints events to stdout, one a line:\n"
                "FRAME<TAB>KIND<TAB>TEXT with KIND log (engine log lines, as logged), error (its\n"
@@ -115,8 +124,9 @@ int main(int argc, char** argv) {
   app.add_option("--seed", opt.seed, "Seed of the random source (default 1); same seed and script, same run")
       ->check(wholeNumber(std::numeric_limits<std::uint64_t>::max()));
   app.add_option("--data-dir", opt.dataDir,
-                 "Folder of the settings store (settings.db); default: the per-user data folder");
-  app.add_option("--assets", assets, assetsHelp);
+                 "Folder of the settings store (settings.db); default: the per-user data folder")
+      ->type_name("DIR");
+  app.add_option("--assets", assets, assetsHelp)->type_name("DIR");
   app.add_option("--ads", opt.ads, "Interstitial ads: none (never fills), instant (fills at once, every ask), house (default:\n"
                  "offline house ads, paced as a real network)")
       ->check(CLI::IsMember({"none", "instant", "house"}));
@@ -145,7 +155,8 @@ int main(int argc, char** argv) {
                  "several fingers down at once hold several controls. hold puts a finger of its own\n"
                  "on a control and keeps it there until let lifts it. click first scrolls a control\n"
                  "inside a scrolling list into view, as a player would.\n"
-                 "While an interstitial is shown it takes every tap; its close control is at 660 70");
+                 "While an interstitial is shown it takes every tap; its close control is at 660 70")
+      ->type_name("FILE");
   app.add_option("--record", opt.record,
                  "Window: write the session to FILE as a headless script, each input at the game frame\n"
                  "that took it in, in game pixels (down X Y F, move X Y F, up F X Y, wheel X Y N,\n"
@@ -154,13 +165,15 @@ int main(int argc, char** argv) {
                  "--headless --script FILE replays it from that header to the same end (options given\n"
                  "on the command line win; the store is replayed in memory unless --data-dir is given).\n"
                  "F9 in the window saves a bug report (the recording so far, a screenshot, the store,\n"
-                 "the version) into the data folder's reports/ and says where");
+                 "the version) into the data folder's reports/ and says where")
+      ->type_name("FILE");
   app.add_flag("--dump-store", opt.dumpStore, "At exit print 'store' lines KEY=VALUE sorted by key (window: on stdout)");
   app.add_flag("--dump-scene", opt.dumpScene,
                "At exit print an 'object' line per active object: PATH, TAB, world position X Y Z,\n"
                "and for a text label TAB and its text (window: on stdout)");
   app.add_option("--screenshot", opt.screenshot,
-                 "Write a PNG of the screen to FILE at --at (headless too); a window keeps running after it");
+                 "Write a PNG of the screen to FILE at --at (headless too); a window keeps running after it")
+      ->type_name("FILE");
   app.add_option("--at", opt.screenshotAt, "Seconds into the run for --screenshot (default 1)")->check(kSeconds);
   app.add_option("--screenshot-width", opt.screenshotWidth,
                  "Scale the --screenshot down to this many pixels across, keeping the screen's shape\n"
@@ -174,7 +187,8 @@ int main(int argc, char** argv) {
                "and the share of a core used (F3 in the window prints them at any time)");
 
   auto* validate = app.add_subcommand("validate", "Check every build profile and the scene files they list; exit 0 when all are sound");
-  validate->add_option("--assets", assets, "The asset folder to check (default: the program's assets)");
+  validate->add_option("--assets", assets, "The asset folder to check (default: the program's assets)")
+      ->type_name("DIR");
 
   try {
     app.parse(argc, argv);

@@ -11,6 +11,7 @@
 #include "app/run_dumps.h"
 #include "app/run_stats.h"
 #include "app/runtime/clocked_session.h"
+#include "app/window_icon.h"
 #include "platform/audio/sdl_mixer_audio.h"
 #include "platform/render/sdl_screenshot.h"
 #include "platform/render/sdl_window.h"
@@ -83,6 +84,7 @@ int runWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
     err << "cannot open a window (no display?); try --headless\n";
     return 1;
   }
+  window.setIcon(windowIconPng());
   window.renderer().setAssets(rt.sharedAssets());
   std::string error;
   if (!rt.start(error)) {

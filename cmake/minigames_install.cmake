@@ -1,7 +1,9 @@
 # What `cmake --install` places under the prefix and what `cpack` packs: both programs in
-# bin/, the assets in share/minigames/ (where the programs look for them, relative to
-# themselves), a desktop entry and its icon.
+# bin/ (the package moves them to games/), the assets in share/minigames/ (where the
+# programs look for them, relative to themselves), a desktop entry and its icon, the
+# manual pages, the licence and the changelog.
 include(GNUInstallDirs)
+include(${PROJECT_SOURCE_DIR}/cmake/minigames_docs.cmake)
 set(MINIGAMES_ASSET_DESTINATION ${CMAKE_INSTALL_DATADIR}/minigames)
 
 install(TARGETS minigames minigames-window RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -13,7 +15,7 @@ foreach(folder builds scenes pictures sounds)
             PATTERN "*.py" EXCLUDE PATTERN "__pycache__" EXCLUDE)
   endif()
 endforeach()
-# And what the build adds to them (the font, pictures it draws).
+# And what the build adds to them (the hub's pictures).
 install(DIRECTORY ${MINIGAMES_BUILD_ASSETS}/ DESTINATION ${MINIGAMES_ASSET_DESTINATION} OPTIONAL)
 # The index of the installed assets, written once they are in place.
 install(CODE "set(ASSET_DIR \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${MINIGAMES_ASSET_DESTINATION}\")
@@ -25,23 +27,11 @@ foreach(size 64 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME minigames.png)
 endforeach()
 
-# cpack: a Debian package. Its dependencies are the libraries the programs link, as
-# dpkg-shlibdeps finds them.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME minigames)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A collection of casual portrait games")
-set(CPACK_PACKAGE_CONTACT "minigames developers <minigames@localhost>")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_STRIP_FILES ON)
-find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(DPKG_SHLIBDEPS)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-else()
-  message(STATUS "dpkg-shlibdeps not found (package dpkg-dev): the package's dependencies are listed by name")
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libsdl2-2.0-0, libsdl2-ttf-2.0-0, libsdl2-mixer-2.0-0, libsdl2-image-2.0-0, libsqlite3-0, libbox2d2, libbullet3.24, libstdc++6")
+install(FILES ${MINIGAMES_DOCS}/copyright ${MINIGAMES_DOCS}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/minigames)
+if(MINIGAMES_MAN_PAGE)
+  install(FILES ${MINIGAMES_MAN_PAGE}.gz ${MINIGAMES_DOCS}/minigames-window.6.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endif()
-include(CPack)
+
+include(${PROJECT_SOURCE_DIR}/cmake/minigames_deb.cmake)

@@ -6,13 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-
 #include "platform/core/log.h"
 #include "platform/data/file_asset_source.h"
-
-#ifndef MINIGAMES_BUILD_ASSETS
-#define MINIGAMES_BUILD_ASSETS ""
-#endif
 
 namespace engine {
 
@@ -38,8 +33,7 @@ void SdlText::readFont() {
   const std::string inAssets = std::string("fonts/") + kFontName;
   std::vector<std::pair<std::shared_ptr<const AssetSource>, std::string>> places;
   if (assets_) places.emplace_back(assets_, inAssets);
-  // Drawing without assets of their own (tests, tools): the build tree's copy, the system's.
-  if (*MINIGAMES_BUILD_ASSETS) places.emplace_back(std::make_shared<FileAssetSource>(MINIGAMES_BUILD_ASSETS), inAssets);
+  // A desktop's assets carry none: the system's, which the package depends on.
   places.emplace_back(std::make_shared<FileAssetSource>("/usr/share/fonts/truetype"),
                       std::string("dejavu/") + kFontName);
   for (auto& [source, path] : places)

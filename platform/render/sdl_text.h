@@ -27,8 +27,8 @@ class SdlText {
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
 
-  // Where the font is read: the assets' fonts/, else the build tree's copy, else the
-  // system's. Set before the first draw.
+  // Where the font is read: the assets' fonts/ (a phone's carry it), else the system's
+  // (fonts-dejavu-core). Set before the first draw.
   void setAssets(std::shared_ptr<const AssetSource> assets) { assets_ = std::move(assets); }
 
   void draw(const TextDraw& text, Log* log);

@@ -1,9 +1,11 @@
 #include "platform/render/sdl_window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
@@ -63,8 +65,12 @@ Window::~Window() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool Window::open(bool fullscreen, const std::string& title) {
+bool Window::open(bool fullscreen, const std::string& title, const std::string& windowClass) {
   if (window_) return true;
+  // SDL reads these when its video starts; without them the class would be the name of
+  // the executable (minigames-window), which no desktop entry starts.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // The back key arrives as a key event instead of ending the app.
@@ -104,6 +110,18 @@ bool Window::open(bool fullscreen, const std::string& title) {
   }
   SDL_RenderSetLogicalSize(sdlRenderer_, kScreenWidth, kScreenHeight);
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  return true;
+}
+
+bool Window::setIcon(const std::string& png) {
+  if (!window_) return false;
+  SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+  if (!icon) {
+    log_.error(std::string("window icon: ") + IMG_GetError());
+    return false;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
   return true;
 }
 

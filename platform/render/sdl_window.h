@@ -42,8 +42,14 @@ class Window {
   static bool displayAvailable();
 
   // Opens the window (full screen on the desktop's resolution, or a window that fits
-  // the display). False, with a log line, when no window can be made.
-  bool open(bool fullscreen, const std::string& title = "Minigames");
+  // the display). False, with a log line, when no window can be made. `windowClass` is
+  // the X11 class and Wayland app id, the name docks match with a desktop entry's
+  // StartupWMClass (SDL_VIDEO_X11_WMCLASS and SDL_VIDEO_WAYLAND_WMCLASS in the
+  // environment win); the first window a process opens sets it.
+  bool open(bool fullscreen, const std::string& title = "Minigames",
+            const std::string& windowClass = "minigames");
+  // The window's icon, a PNG's bytes; false, with a log line, when they do not load.
+  bool setIcon(const std::string& png);
   bool isOpen() const { return window_ != nullptr; }
 
   struct Events {

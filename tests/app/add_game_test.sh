@@ -12,14 +12,9 @@ trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The tree as committed and as edited, without build folders.
+source "$(dirname "$0")/../support/source_copy.sh"
 copy=$tmp/src
-mkdir -p "$copy"
-if git -C "$src" rev-parse --is-inside-work-tree > /dev/null 2>&1; then
-  (cd "$src" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$copy" 2> /dev/null || true)
-else
-  (cd "$src" && tar --exclude='./build*' -cf - .) | (cd "$copy" && tar -xf -)
-fi
-[ -f "$copy/CMakeLists.txt" ] || fail "could not copy the source tree"
+copy_source_tree "$src" "$copy" || fail "could not copy the source tree"
 
 # The game folder: one component and its registration.
 game=$copy/game/arcade/throwaway
