@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Two builds of the same sources, each in a folder of its own (one inside its copy of the
-# source tree, one beside it, at paths of different lengths), give byte-identical programs:
-# no folder of the machine that built them is compiled in. Only the two programs and what
-# they link are built, as the package builds them.
-#   reproducible_test.sh SOURCE_DIR [JOBS]
+# Two builds of the same sources, each in a folder of its own, give byte-identical
+# programs: no folder of the machine that built them is compiled in. The suite's own build
+# is one of them when its app folder is given (the other is then a copy of the source tree
+# built beside it, at a path of another length); else both are copies, one built inside
+# its tree and one beside it. Only the two programs and what they link are built, as the
+# package builds them.
+#   reproducible_test.sh SOURCE_DIR [JOBS [BUILT_APP_DIR]]
 set -euo pipefail
 src=$1
 jobs=${2:-2}
@@ -12,7 +14,8 @@ trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../support/source_copy.sh"
 
-copy_source_tree "$src" "$tmp/a/src" || fail "could not copy the source tree"
+built=${3:-}
+[ -n "$built" ] || { copy_source_tree "$src" "$tmp/a/src" || fail "could not copy the source tree"; }
 copy_source_tree "$src" "$tmp/another-folder/minigames" || fail "could not copy the source tree"
 build() {
   local source=$1 build=$2
@@ -21,11 +24,11 @@ build() {
   cmake --build "$build" --target minigames minigames-window -j "$jobs" > "$tmp/build.log" 2>&1 \
     || { tail -40 "$tmp/build.log" >&2; fail "build failed in $build"; }
 }
-build "$tmp/a/src" "$tmp/a/src/build"
+[ -n "$built" ] || build "$tmp/a/src" "$tmp/a/src/build"
 build "$tmp/another-folder/minigames" "$tmp/elsewhere/out"
 
 for program in minigames minigames-window; do
-  one=$tmp/a/src/build/app/$program
+  one=${built:-$tmp/a/src/build/app}/$program
   two=$tmp/elsewhere/out/app/$program
   # Named first, so a difference says where it comes from.
   for bin in "$one" "$two"; do
