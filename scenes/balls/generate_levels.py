@@ -27,6 +27,7 @@ CATCHER_Y = -3.0
 WALL = 0.1                              # the basket's wall thickness
 FLOOR_TOP = -3.6
 BALL_MESH = "sphere"
+BEST_KEY = "best.balls"                # the records' best round, beside the shared "HighScore"
 
 # --- level table: ball colour, floor colour, sky, seconds between balls, balls to catch,
 # basket width, coins the level is worth; the first level opens with the tutorial.
@@ -138,6 +139,11 @@ def basket(width, name="Catcher", extra=(), x=VIEW_X):
             + list(extra), "children": walls}
 
 
+def best_line():
+    return ui("Best", 644, (600, 46), [{"type": "TextLabel", "text": "", "fontSize": 38, "color": "#FFD166"},
+                                       {"type": "StoredValueLabel", "key": BEST_KEY, "prefix": "Best "}])
+
+
 def level_scene(number, ball_color, floor_color, sky, delay, target, width, coins, total):
     tutorial = number == 1
     hud = panel("HUD", [
@@ -173,6 +179,7 @@ def level_scene(number, ball_color, floor_color, sky, delay, target, width, coin
             text("Title", 260, (640, 110), "Level complete!", 80, "#FFD166"),
             text("Caption", 430, (600, 50), "Balls caught", 40),
             text("Caught", 490, (400, 150), "0", 130),
+            best_line(),
             button("NextButton", 760, "Next", "#06D6A0", "Next"),
         ], color=END_PANEL),
         panel("Lose", [
@@ -180,7 +187,8 @@ def level_scene(number, ball_color, floor_color, sky, delay, target, width, coin
             text("Caption", 430, (600, 50), "Balls caught", 40),
             # The round's catches, as the HUD's score shows them.
             copied(text("Caught", 490, (400, 150), "0", 130), "Canvas/HUD/Score"),
-            text("CoinsWon", 660, (600, 50), "+%d coins" % coins, 42, "#FFC43D"),
+            best_line(),
+            text("CoinsWon", 700, (600, 50), "+%d coins" % coins, 42, "#FFC43D"),
             button("AgainButton", 760, "Again", "#F78C6B", "Again"),
         ], color=END_PANEL),
     ]
@@ -209,6 +217,11 @@ def level_scene(number, ball_color, floor_color, sky, delay, target, width, coin
             basket(width, extra=[{"type": "CheckCollosion", "s1": "Canvas/HUD/Score",
                            "s2": "Canvas/Win/Caught"}]),
             ball,
+            # The most balls caught in one round, whichever panel ends it, under a key of the
+            # records' own: the shared "HighScore" is kept by other games too.
+            {"name": "Records", "components": [
+                {"type": "ScoreRecord", "key": BEST_KEY, "over": "Canvas/" + end, "measures": "label",
+                 "label": "Canvas/HUD/Score"} for end in ("Win", "Lose")]},
             {"name": "Canvas", "components": [{"type": "UIRect", "stretch": True}],
              "children": canvas_children},
         ],

@@ -108,6 +108,9 @@ def scene():
         obj("GameManager", components=[{"type": "GameManagerRider", "MainMenuUI": "Canvas/MainMenu"}]),
         obj("AdsManager", components=[{"type": "AdsManagerRider"}]),
         course(), back_wall(), car(),
+        # The best distance is the records' own, read off the HUD that DistanceMeter writes.
+        obj("Records", components=[{"type": "ScoreRecord", "key": "best.rider", "over": "Canvas/GameOver",
+                                    "measures": "label", "label": "Canvas/HUD/Distance"}]),
     ]
 
     # Distance holds the bare number, for whatever reads it off the HUD.
@@ -132,7 +135,7 @@ def scene():
     ])
     game_over = obj("GameOver", active=False, components=[stretch(), {"type": "UIImage", "color": "#0D1B2AB0"}],
                     children=[obj("Card", components=[
-                        rect([0.5, 0], [0.5, 0], [0, 400], [600, 440]),
+                        rect([0.5, 0], [0.5, 0], [0, 380], [600, 500]),
                         {"type": "UIImage", "color": "#263238", "shape": "roundedRect", "cornerRadius": 36}],
                         children=[
                             obj("Title", components=[rect([0.5, 0], [0.5, 0], [0, 24], [560, 90]),
@@ -143,6 +146,10 @@ def scene():
                                                         label("", 56, "#FFFFFF"),
                                                         {"type": "CopiedLabel", "source": "Canvas/HUD/Distance",
                                                          "prefix": "Distance ", "suffix": " m"}]),
+                            obj("Best", components=[rect([0.5, 0], [0.5, 0], [0, 258], [560, 56]),
+                                                    label("", 44, "#E3F2FD"),
+                                                    {"type": "StoredValueLabel", "key": "best.rider",
+                                                     "prefix": "Best ", "suffix": " m"}]),
                             button("RestartButton", [0, -26], [420, 104], "#E53935", "RESTART", "Restart",
                                    anchor=(0.5, 1), pivot=(0.5, 1)),
                         ])])

@@ -20,8 +20,10 @@
 #include "game/arcade/flip/flip_components.h"
 #include "game/arcade/pins/pins_components.h"
 #include "game/arcade/plate/plate_components.h"
+#include "game/arcade/rider/rider_components.h"
 #include "game/arcade/turret/turret_components.h"
 #include "game/flight/flight_components.h"
+#include "game/levels/levels_components.h"
 #include "game/road/road_components.h"
 #include "game/shared/shared_components.h"
 #include "platform/physics2d/rigidbody2d.h"
@@ -58,6 +60,10 @@ Player continuesOn(const char* panel, const char* button) {
   };
 }
 void idle(GameRun&, int) {}
+// Holds the screen from the first frame on and never lets go.
+void holdsOn(GameRun& run, int frame) {
+  if (frame == 0) run.world().input().queue({engine::InputEvent::Kind::ButtonDown, {}, "Fire1"});
+}
 // Lifts the colour-switch ball clear above the first ring once, then lets it fall.
 Player liftedPastTheFirstRing() {
   return [done = false](GameRun& run, int) mutable {
@@ -84,7 +90,26 @@ struct Game {
   // of them the best the game keeps itself, which must stay the game's own.
   std::set<std::string> own = {};
   const char* ownBest = nullptr;
+  const char* scoreSuffix = "";
+  // The scene opened, the panel that ends a round and the button that starts the next.
+  const char* scene = "";
+  const char* over = "Canvas/GameOver";
+  const char* restart = "RestartButton";
 };
+
+// The ball game's level, opened directly: a round ends on either panel, and its catches
+// beside the shared "HighScore" it keeps with the currentLvl keys (and raises only as
+// the level closes, so not checked here).
+Game ballsRow(const char* scene, const char* over, const char* restart) {
+  Game g{"balls", registerLevelsComponents, {}, "best.balls", "Canvas/HUD/Score", "", "", "Best ", "",
+         [] { return Player(idle); }, 120, {"HighScore", "currentLvl", "currentLvlNo", "currentCoins"}};
+  g.scene = scene;
+  g.over = over;
+  g.best = over == std::string("Canvas/Win") ? "Canvas/Win/Best" : "Canvas/Lose/Best";
+  g.score = over == std::string("Canvas/Win") ? "Canvas/Win/Caught" : "Canvas/Lose/Caught";
+  g.restart = restart;
+  return g;
+}
 
 // gtest names a row by its build, not by its bytes.
 void PrintTo(const Game& g, std::ostream* os) { *os << g.build; }
@@ -121,13 +146,17 @@ const std::vector<Game>& games() {
        300, {"Car", "TotalCoins", "HighScore"}, "HighScore"},
       {"turret", registerTurretComponents, {"StartButton"}, "best.turret.time", "Canvas/GameOver/Card/Time", "Time ",
        "Canvas/GameOver/Card/BestTime", "Best ", " s", [] { return Player(idle); }, 40},
+      // The rider's distance is DistanceMeter's, read off the HUD.
+      {"rider", registerRiderComponents, {"StartButton"}, "best.rider", "Canvas/GameOver/Card/Distance", "Distance ",
+       "Canvas/GameOver/Card/Best", "Best ", " m", [] { return Player(holdsOn); }, 60, {}, nullptr, " m"},
+      ballsRow("Level2", "Canvas/Lose", "AgainButton"),
   };
   return kGames;
 }
 
 class Records : public ::testing::TestWithParam<Game> {
  protected:
-  Records() : run(GetParam().build, {GetParam().registrar, registerSharedComponents}) {}
+  Records() : run(GetParam().build, {GetParam().registrar, registerSharedComponents}, GetParam().scene) {}
 
   // Starts a round and plays it until the card shows; false if it never does.
   bool playRound() {
@@ -135,8 +164,8 @@ class Records : public ::testing::TestWithParam<Game> {
     Player player = GetParam().player();
     int frame = 0;
     return run.runUntil([&] {
-      if (!run.shown("Canvas/GameOver")) player(run, frame++);
-      return run.shown("Canvas/GameOver");
+      if (!run.shown(GetParam().over)) player(run, frame++);
+      return run.shown(GetParam().over);
     }, GetParam().seconds);
   }
   // The number a card line shows after its prefix, checked to be written as expected.
@@ -149,7 +178,7 @@ class Records : public ::testing::TestWithParam<Game> {
     EXPECT_FALSE(digits.empty()) << path;
     return digits.empty() ? -1 : std::stoi(digits);
   }
-  int shownScore() { return number(GetParam().score, GetParam().scorePrefix); }
+  int shownScore() { return number(GetParam().score, GetParam().scorePrefix, GetParam().scoreSuffix); }
   // The store holds the record's key and none but the game's own others.
   void expectOnlyTheGamesOwnKeysBeside(const std::string& key) {
     for (const auto& [k, v] : run.store().snapshot())
@@ -177,9 +206,9 @@ TEST_P(Records, TheCardShowsTheScoreAndTheBestWhichTheStoreKeepsUnderTheGamesOwn
   // A best from before that this round will not reach.
   const int before = first + 1000;
   run.store().setInt(g.key, before);
-  run.click("RestartButton");
+  run.click(g.restart);
   run.seconds(0.5f);
-  EXPECT_FALSE(run.shown("Canvas/GameOver"));
+  EXPECT_FALSE(run.shown(g.over));
   ASSERT_TRUE(playRound()) << "no second game over within " << g.seconds << " s";
   run.frames(2);
   int second = shownScore();
@@ -194,6 +223,8 @@ TEST_P(Records, TheCardShowsTheScoreAndTheBestWhichTheStoreKeepsUnderTheGamesOwn
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryArcadeGame, Records, ::testing::ValuesIn(games()),
-                         [](const ::testing::TestParamInfo<Game>& info) { return std::string(info.param.build); });
+                         [](const ::testing::TestParamInfo<Game>& info) {
+                           return std::string(info.param.build) + (*info.param.scene ? std::string("_") + info.param.scene : "");
+                         });
 
 }  // namespace
