@@ -112,7 +112,9 @@ GROUPS = {
     "GapRight": [(0, ROAD_WIDTH - 2.4, 0)],
     "GapMiddle": [(0, 2.5, 0), (ROAD_WIDTH - 2.5, ROAD_WIDTH, 0)],
     "TwoGaps": [(1.5, 3.0, 0), (4.46, 5.96, 0)],
-    "Zigzag": [(0, 4.6, 0), (2.86, ROAD_WIDTH, 3.2)],
+    # The second bar high enough above the first that a ball steered across in the gap
+    # between them gets past both.
+    "Zigzag": [(0, 4.2, 0), (3.26, ROAD_WIDTH, 5.6)],
     # Last in the list, so never drawn; kept as a ready group for a later list.
     "Pillars": [(0.9, 1.9, 0), (3.23, 4.23, 0), (5.56, 6.56, 0)],
 }

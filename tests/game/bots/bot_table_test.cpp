@@ -1,0 +1,74 @@
+// Every game played to its goal by every player of the table, through the real scenes
+// headless: the careless player loses every game with a game over within two minutes of
+// play (the word puzzle has none); the good player lasts a minute, wins the ball game's
+// level or solves a word, and scores at least the table's number.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/game/bots/bot_table.h"
+#include "tests/game/bots/puzzle_plays.h"
+#include "tests/game/bots/steer_plays.h"
+#include "tests/game/bots/tap_plays.h"
+
+namespace bots {
+namespace {
+
+constexpr Column kCareless = Column::Careless;
+constexpr Column kGood = Column::Good;
+
+const std::vector<Row>& table() {
+  static const std::vector<Row> kRows = {
+      {"stack", open<Stack>, {{kCareless, move(&Stack::taps), ends(120)}, {kGood, move(&Stack::aligns), lasts(60, 40)}}},
+      {"words", open<Words>, {{kGood, move(&Words::solves), wins(20, 1)}}},
+      {"pins", open<Pins>, {{kCareless, move(&Pins::shootsOn), ends(120)}, {kGood, move(&Pins::shootsClear), lasts(60, 40)}}},
+      {"flight", open<Day>, {{kCareless, move(&Day::idle), ends(120)}, {kGood, move(&Day::breaks), lasts(60, 50)}}},
+      {"flight11", open<Night>, {{kCareless, move(&Night::idle), ends(120)}, {kGood, move(&Night::breaks), lasts(60, 50)}}},
+      {"bottle", open<Bottle>, {{kCareless, move(&Bottle::idle), ends(120)}, {kGood, move(&Bottle::smashes), lasts(60, 100)}}},
+      {"plate", open<Plate>, {{kCareless, move(&Plate::idle), ends(120)}, {kGood, move(&Plate::smashes), lasts(60, 30)}}},
+      {"flip", open<Flip>, {{kCareless, move(&Flip::idle), ends(120)}, {kGood, move(&Flip::flips), lasts(60, 20)}}},
+      {"rider", open<Rider>, {{kCareless, move(&Rider::holds), ends(120)}, {kGood, move(&Rider::careful), lasts(60, 400)}}},
+      {"crate", open<Crate>, {{kCareless, move(&Crate::idle), ends(120)}, {kGood, move(&Crate::dodges), lasts(60, 250)}}},
+      {"colorswitch", open<ColorSwitch>,
+       {{kCareless, move(&ColorSwitch::idle), ends(120)}, {kGood, move(&ColorSwitch::climbs), lasts(60, 10)}}},
+      {"dodger", open<Dodger>, {{kCareless, move(&Dodger::idle), ends(120)}, {kGood, move(&Dodger::steers), lasts(60, 30)}}},
+      {"turret", open<Turret>, {{kCareless, move(&Turret::idle), ends(120)}, {kGood, move(&Turret::evades), lasts(60, 55)}}},
+      {"chaser", open<Chaser>, {{kCareless, move(&Chaser::idle), ends(120)}, {kGood, move(&Chaser::evades), lasts(60, 100)}}},
+      {"balls", open<Balls>, {{kCareless, move(&Balls::idle), ends(120)}, {kGood, move(&Balls::catches), wins(120, 1)}}},
+      {"road", open<Road>, {{kCareless, move(&Road::idle), ends(120)}, {kGood, move(&Road::dodges), lasts(60, 100)}}},
+  };
+  return kRows;
+}
+
+class BotTable : public ::testing::TestWithParam<Case> {};
+
+TEST_P(BotTable, ThePlayerReachesTheCellsGoal) {
+  const Row& row = *GetParam().row;
+  const Cell& cell = *GetParam().cell;
+  std::unique_ptr<Play> game = row.open();
+  ASSERT_TRUE(game->run().started());
+  Outcome o = play(*game, cell);
+  switch (cell.goal.kind) {
+    case Goal::Ends:
+      EXPECT_TRUE(o.over) << o << "; a game over was due within " << cell.goal.seconds << " s";
+      break;
+    case Goal::Lasts:
+      EXPECT_FALSE(o.over) << o;
+      EXPECT_GE(o.seconds, cell.goal.seconds) << o;
+      EXPECT_GE(o.score, cell.goal.atLeast) << o;
+      break;
+    case Goal::Wins:
+      EXPECT_TRUE(o.won) << o << "; a win was due within " << cell.goal.seconds << " s";
+      EXPECT_GE(o.score, cell.goal.atLeast) << o;
+      break;
+  }
+  const auto errors = game->run().errors();
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  std::cout << "    " << GetParam().name() << ": " << o << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, BotTable, ::testing::ValuesIn(cases(table())),
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name(); });
+
+}  // namespace
+}  // namespace bots
