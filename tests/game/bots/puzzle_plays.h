@@ -16,7 +16,7 @@
 namespace bots {
 
 // The stacking game: the careless player taps at random; the good one presses when the
-// sliding tile is about to pass over the tile below.
+// sliding tile is over the tile below.
 class Stack : public Play {
  public:
   GameRun& run() override { return s_.run; }
@@ -32,8 +32,10 @@ class Stack : public Play {
     float below = s.isMovingOnX ? s.lastTilePosition.x : s.lastTilePosition.z;
     float step = at - last_;  // how far it slid in the last frame
     last_ = at;
-    // The press is read in the coming frame, by when the tile has slid one step more.
-    if (std::abs(at + step - below) < std::max(0.05f, std::abs(step) * 0.6f)) s_.press();
+    // The press is read in the coming frame before the tile slides on, so it stops where
+    // it is now: pressed when now is nearer the tile below than the next frame will be.
+    const float now = std::abs(at - below);
+    if (now < game::TheStackver2::ERROR_MARGIN && now <= std::abs(at + step - below)) s_.press();
   }
 
  private:

@@ -76,7 +76,7 @@ class Arena : public Arcade {
  public:
   Arena(const char* build, engine::Runtime::Registrar registrar, Vec2 home, const char* score = "Canvas/HUD/Score")
       : Arcade(build, registrar, score), home_(home) {}
-  void evades(int frame) {
+  void evades(int) {
     GameObject* me = run_.find("Player");
     if (!me) return;
     const Vec2 p = me->position().xy();
@@ -108,11 +108,6 @@ class Arena : public Arcade {
     if (p.y > 4.2f) push.y -= (p.y - 4.2f) * 4;
     if (p.y < -5.4f) push.y += (-5.4f - p.y) * 4;
     finger_.toward(run_, push);
-    if (getenv("BOTDBG") && frame % 10 == 0) {
-      fprintf(stderr, "t %.2f p %.2f %.2f push %.2f %.2f shots", run_.world().time().time(), p.x, p.y, push.x, push.y);
-      for (GameObject* shot : run_.world().findObjectsWithTag("EnemyBullet")) fprintf(stderr, " (%.1f %.1f)", shot->position().x, shot->position().y);
-      fprintf(stderr, "\n");
-    }
   }
 
  protected:

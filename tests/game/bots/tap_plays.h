@@ -97,8 +97,8 @@ class Flip : public Arcade {
   int cooldown_ = 0;
 };
 
-// The pin shooter: shoots only while no pin in the wheel is near the bottom, where the
-// new one goes in, nor comes there while it flies.
+// The pin shooter: shoots only when no pin in the wheel will be near the bottom, where the
+// new one goes in, as it arrives.
 class Pins : public Arcade {
  public:
   Pins() : Arcade("pins", registerPinsComponents) {}
@@ -117,10 +117,11 @@ class Pins : public Arcade {
       if (pin->name() != "Pin") continue;
       engine::Vec3 d = pin->position() - wheel->position();
       float angle = std::atan2(d.y, d.x) * 180 / 3.14159265f;
-      // Where it will be over the next quarter second, checked every few frames.
-      for (int f = 0; f <= 15; f += 3) {
+      // Where it will be when a pin shot now goes in: the click takes two frames and the
+      // flight about seven more.
+      for (int f = 7; f <= 11; ++f) {
         float at = std::remainder(angle + perFrame * f + 90, 360.0f);
-        if (std::abs(at) < 22) return;
+        if (std::abs(at) < 10) return;
       }
     }
     run_.click("ShootButton");
@@ -129,78 +130,89 @@ class Pins : public Arcade {
 
  private:
   float lastTurn_ = 0;
-  int cooldown_ = 0;
+  int cooldown_ = 5;  // the wheel's turn is measured first
 };
 
-// The colour switch. The good player hovers below the next ring and goes through it only
-// when a simulated climb (taps whenever it falls below the ring's far side) meets its
-// own colour at both crossings, from the rings' turn and the ball's fall.
+// The colour switch. The good player goes up a ring in three hops: it bounces below the
+// ring, hops through the near side of it into the middle when a simulated hop meets its
+// own colour there, bounces in the middle, and hops out through the far side the same
+// way; from the rings' turn and the ball's fall.
 class ColorSwitch : public Arcade {
  public:
   ColorSwitch() : Arcade("colorswitch", registerColorSwitchComponents, "Canvas/HUD/Rings") {}
   void climbs(int) {
     GameObject* ball = run_.find("Player");
     if (!ball) return;
-    auto* body = ball->getComponent<engine::Rigidbody2D>();
-    const float y = ball->position().y, vy = body->velocity().y;
-    GameObject* ring = nextRing(y);
-    if (!ring) return;
-    const float ringY = ring->position().y;
-    if (!going_ && clearThrough(*ring, y, vy)) going_ = true;
-    const float aim = going_ ? ringY + kOuter + kBall + 0.3f : ringY - kOuter - kBall - kRise - 0.25f;
-    if (vy <= 0.5f && y < aim) tap();
-    if (going_ && y - kBall > ringY + kOuter) going_ = false;
+    const float y = ball->position().y, vy = ball->getComponent<engine::Rigidbody2D>()->velocity().y;
+    if (!ring_ || y - kBall > ring_->position().y + outer_ + 0.05f) nextRing(y);
+    if (!ring_) return;
+    const float ringY = ring_->position().y;
+    // Where the ball bounces at each stage: below the ring, in its middle, above it.
+    const float floors[] = {ringY - outer_ - kBall - kRise - 0.3f, ringY - inner_ + kBall + 0.5f,
+                            ringY + outer_ + kBall + 0.3f};
+    // The hop in waits for the colour changer below the ring to be taken (it changes the
+    // colour to go through on), the hop out until the ball is wholly inside.
+    bool settled = y - kBall > ringY - inner_ + 0.05f;
+    if (stage_ == 0) {
+      settled = true;
+      for (GameObject* c : run_.world().findObjectsWithTag("ColorChanger"))
+        if (c->activeInHierarchy() && c->position().y > y - 1.0f && c->position().y < ringY) settled = false;
+    }
+    if (stage_ < 2 && settled && clearHop(y, vy, floors[stage_ + 1], stage_ == 0 ? -90.0f : 90.0f)) ++stage_;
+    if (vy <= 0.5f && y < floors[stage_]) run_.tap(360, 1000);
   }
 
  private:
-  static constexpr float kOuter = 2.0f;  // widest ring's outer radius
   static constexpr float kBall = 0.22f;
   static constexpr float kJump = 7.5f;
-  static constexpr float kRise = kJump * kJump / (2 * 9.81f * 2.2f);
+  static constexpr float kGravity = 9.81f * 2.2f;
+  static constexpr float kRise = kJump * kJump / (2 * kGravity);
 
-  void tap() { run_.tap(360, 1000); }
-
-  // The lowest ring whose far side the ball is not yet clear of.
-  GameObject* nextRing(float y) {
-    GameObject* next = nullptr;
-    for (int k = 0; k < 60; ++k) {
-      GameObject* r = run_.find("Ring" + std::to_string(k));
-      if (r && r->position().y + kOuter + kBall > y && (!next || r->position().y < next->position().y)) next = r;
+  // The lowest ring the ball is not yet clear above, and its band's radii.
+  void nextRing(float y) {
+    ring_ = nullptr;
+    stage_ = 0;
+    for (GameObject* r : run_.world().roots())
+      if (r->name().rfind("Ring", 0) == 0 && r->getComponent<game::RotatorCS>() && r->position().y + 1.5f > y &&
+          (!ring_ || r->position().y < ring_->position().y))
+        ring_ = r;
+    if (!ring_) return;
+    inner_ = 1e9f, outer_ = 0;
+    for (engine::Vec2 p : ring_->children()[0]->getComponent<engine::PolygonCollider2D>()->points()) {
+      inner_ = std::min(inner_, p.length());
+      outer_ = std::max(outer_, p.length());
     }
-    return next;
   }
-  // The colour of the ring's band at world angle `degrees`, `t` seconds from now.
-  static std::string colourAt(GameObject& ring, float degrees, float t) {
-    float speed = ring.getComponent<game::RotatorCS>()->speed;
-    float local = std::remainder(degrees - ring.zRotation() - speed * t, 360.0f);
+  // The tag of the ring's band at world angle `degrees` (from its middle), `t` s from now.
+  std::string colourAt(float degrees, float t) {
+    float speed = ring_->getComponent<game::RotatorCS>()->speed;
+    float local = std::remainder(degrees - ring_->zRotation() - speed * t, 360.0f);
     if (local < 0) local += 360;
-    int quadrant = static_cast<int>(local / 90) % 4;
-    GameObject* arc = ring.children()[quadrant];
-    return arc->tag();
+    return ring_->children()[static_cast<int>(local / 90) % 4]->tag();
   }
-  // Whether a climb begun now passes the ring on its own colour, at both crossings.
-  bool clearThrough(GameObject& ring, float y, float vy) {
+  // Whether a hop begun now, bouncing on `floor` after it, crosses the band at `side`
+  // (-90 the near side, 90 the far) on the ball's own colour.
+  bool clearHop(float y, float vy, float floor, float side) {
     const std::string mine = run_.find("Player")->getComponent<game::Player>()->currentColor;
-    const float ringY = ring.position().y, g = 9.81f * 2.2f, dt = 1 / 120.0f;
-    const float aim = ringY + kOuter + kBall + 0.3f;
-    vy = kJump;  // the tap that begins the climb
-    for (float t = 0; t < 2.5f; t += dt) {
-      if (vy <= 0.5f && y < aim) vy = kJump;
+    const float ringY = ring_->position().y, dt = 1 / 120.0f;
+    const float bandMiddle = ringY + (side < 0 ? -1 : 1) * (inner_ + outer_) / 2;
+    const float reach = (outer_ - inner_) / 2 + kBall + 0.05f;
+    vy = kJump;  // the tap that begins the hop
+    for (float t = 0; t < 1.5f; t += dt) {
+      if (vy <= 0.5f && y < floor) vy = kJump;
       y += vy * dt;
-      vy -= g * dt;
-      if (y - kBall > ringY + kOuter) return true;
-      float d = y - ringY;
-      // Inside the ring, or below or above it: clear of its band.
-      if (std::abs(d) < 1.4f - kBall || std::abs(d) > kOuter + kBall) continue;
-      float side = d < 0 ? -90.0f : 90.0f;
-      // Both edges of the ball, with a few degrees to spare.
-      for (float spread : {-12.0f, 0.0f, 12.0f})
-        if (colourAt(ring, side + spread, t + 0.04f) != mine) return false;
+      vy -= kGravity * dt;
+      if (std::abs(y - bandMiddle) > reach) continue;
+      // Both edges of the ball and a little more, a frame late.
+      for (float spread : {-14.0f, 0.0f, 14.0f})
+        if (colourAt(side + spread, t + 0.03f) != mine) return false;
     }
-    return false;
+    return true;
   }
 
-  bool going_ = false;
+  GameObject* ring_ = nullptr;
+  float inner_ = 0, outer_ = 0;
+  int stage_ = 0;
 };
 
 }  // namespace bots
