@@ -5,6 +5,8 @@
 // it, and no other key is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -26,7 +28,10 @@
 #include "game/levels/levels_components.h"
 #include "game/road/road_components.h"
 #include "game/shared/shared_components.h"
+#include "platform/input/input_state.h"
 #include "platform/physics2d/rigidbody2d.h"
+#include "platform/render/slider.h"
+#include "platform/render/ui_rect.h"
 #include "tests/support/game_run.h"
 
 namespace {
@@ -74,6 +79,29 @@ Player liftedPastTheFirstRing() {
   };
 }
 
+// Keeps the ball game's basket under the lowest falling ball, with a finger of its own
+// on the slider (lifted first, should the last round have left it down).
+Player steersUnderTheBalls() {
+  return [down = false](GameRun& run, int frame) mutable {
+    constexpr int kFinger = 1;
+    GameObject* track = run.world().findPath("Canvas/Controller");
+    if (frame == 0) {
+      run.world().input().queue({engine::InputEvent::Kind::PointerUp, {}, {}, kFinger});
+      return;
+    }
+    GameObject* low = nullptr;
+    for (GameObject* b : run.world().findObjectsWithTag("ball"))
+      if (!low || b->position().y < low->position().y) low = b;
+    if (!track || !track->activeInHierarchy() || !low) return;
+    auto* slider = track->getComponent<engine::Slider>();
+    engine::Rect r = track->getComponent<engine::UIRect>()->screenRect();
+    float t = std::clamp((low->position().x - slider->minValue) / (slider->maxValue - slider->minValue), 0.0f, 1.0f);
+    run.world().input().queue({down ? engine::InputEvent::Kind::PointerMove : engine::InputEvent::Kind::PointerDown,
+                               {r.x + r.w * t, r.y + r.h / 2}, {}, kFinger});
+    down = true;
+  };
+}
+
 struct Game {
   const char* build;
   engine::Runtime::Registrar registrar;
@@ -100,9 +128,11 @@ struct Game {
 // The ball game's level, opened directly: a round ends on either panel, and its catches
 // beside the shared "HighScore" it keeps with the currentLvl keys (and raises only as
 // the level closes, so not checked here).
-Game ballsRow(const char* scene, const char* over, const char* restart) {
+Game ballsRow(const char* scene, const char* over, const char* restart, std::function<Player()> player = [] {
+  return Player(idle);
+}) {
   Game g{"balls", registerLevelsComponents, {}, "best.balls", "Canvas/HUD/Score", "", "", "Best ", "",
-         [] { return Player(idle); }, 120, {"HighScore", "currentLvl", "currentLvlNo", "currentCoins"}};
+         std::move(player), 150, {"HighScore", "currentLvl", "currentLvlNo", "currentCoins"}};
   g.scene = scene;
   g.over = over;
   g.best = over == std::string("Canvas/Win") ? "Canvas/Win/Best" : "Canvas/Lose/Best";
@@ -150,6 +180,7 @@ const std::vector<Game>& games() {
       {"rider", registerRiderComponents, {"StartButton"}, "best.rider", "Canvas/GameOver/Card/Distance", "Distance ",
        "Canvas/GameOver/Card/Best", "Best ", " m", [] { return Player(holdsOn); }, 60, {}, nullptr, " m"},
       ballsRow("Level2", "Canvas/Lose", "AgainButton"),
+      ballsRow("Level1", "Canvas/Win", "NextButton", steersUnderTheBalls),
   };
   return kGames;
 }
@@ -224,7 +255,12 @@ TEST_P(Records, TheCardShowsTheScoreAndTheBestWhichTheStoreKeepsUnderTheGamesOwn
 
 INSTANTIATE_TEST_SUITE_P(EveryArcadeGame, Records, ::testing::ValuesIn(games()),
                          [](const ::testing::TestParamInfo<Game>& info) {
-                           return std::string(info.param.build) + (*info.param.scene ? std::string("_") + info.param.scene : "");
+                           std::string name = info.param.build;
+                           if (*info.param.scene) name += std::string("_") + info.param.scene;
+                           // The ball game's level ends on either panel.
+                           if (std::string(info.param.over) != "Canvas/GameOver")
+                             name += std::string("_") + (std::strrchr(info.param.over, '/') + 1);
+                           return name;
                          });
 
 }  // namespace
