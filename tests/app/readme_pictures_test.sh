@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# The README's games table shows a picture of every build profile but the hub, and no
-# picture of a profile that is gone (scripts/make-pictures makes them).
+# The README's games table shows two pictures of every build profile but the hub, the game
+# in play and its game-over card, each game has the script that plays it for them, and
+# there is no picture of a profile that is gone (scripts/make-pictures makes them).
 set -euo pipefail
 cd "$1"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for profile in builds/*.json; do
   name=$(basename "$profile" .json)
   [ "$name" = hub ] && continue
-  [ -s "docs/pictures/$name.png" ] || fail "no docs/pictures/$name.png: run scripts/make-pictures"
-  grep -qF "](docs/pictures/$name.png)" README.md || fail "the README shows no picture of $name"
+  grep -q '^# pictures: *[0-9.]\+ \+[0-9.]\+ *$' "scripts/pictures/$name.txt" 2>/dev/null ||
+    fail "no scripts/pictures/$name.txt with a '# pictures: PLAY OVER' line"
+  for picture in "$name" "$name-over"; do
+    [ -s "docs/pictures/$picture.png" ] || fail "no docs/pictures/$picture.png: run scripts/make-pictures"
+    grep -qF "](docs/pictures/$picture.png)" README.md || fail "the README shows no docs/pictures/$picture.png"
+  done
 done
 for picture in docs/pictures/*.png; do
   name=$(basename "$picture" .png)
-  [ -e "builds/$name.json" ] || fail "$picture is of no build profile"
+  [ -e "builds/${name%-over}.json" ] || fail "$picture is of no build profile"
 done
-echo "ok: a picture of every game"
+for script in scripts/pictures/*.txt; do
+  name=$(basename "$script" .txt)
+  [ -e "builds/$name.json" ] || fail "$script is of no build profile"
+done
+echo "ok: pictures of every game in play and at its end"
