@@ -14,8 +14,8 @@
 #include "game/arcade/rider/rider_components.h"
 #include "game/arcade/turret/turret_components.h"
 #include "platform/physics2d/collider2d.h"
-#include "platform/physics2d/physics2d.h"
-#include "tests/game/bots/tap_plays.h"
+#include "tests/game/bots/arcade_play.h"
+#include "tests/game/bots/fingers.h"
 #include "tests/game/dodger/dodger_run.h"
 #include "tests/game/flight/flight_run.h"
 #include "tests/game/road/road_run.h"
@@ -137,11 +137,14 @@ struct Turret : Arena {
     if (p.y < -5.0f) up_ = true;
     return {(-2.5f - p.x) * 2, up_ ? 1.5f : -1.5f};
   }
+
+ private:
   bool up_ = true;
 };
 
-// The sideways dodger: steers (holding a control) to the nearest column clear of the
-// bars ahead, and takes the Continue after a lost life.
+// The sideways dodger: steers (holding a control) to the nearest place clear of the next
+// row of bars, one clear of the row after it if it can, and takes the Continue after a
+// lost life.
 class Dodger : public Play {
  public:
   Dodger() : d_(1) {}

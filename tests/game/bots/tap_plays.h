@@ -13,38 +13,17 @@
 #include "game/arcade/flip/flip_components.h"
 #include "game/arcade/pins/pins_components.h"
 #include "game/arcade/plate/plate_components.h"
-#include "game/shared/shared_components.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
-#include "tests/game/bots/bot_table.h"
+#include "tests/game/bots/arcade_play.h"
 #include "tests/game/bots/fingers.h"
 
 namespace bots {
 
-using engine::GameObject;
-
-// An arcade game whose round starts on StartButton and ends on Canvas/GameOver, with its
-// score on the HUD.
-class Arcade : public Play {
- public:
-  Arcade(const char* build, engine::Runtime::Registrar registrar, const char* score = "Canvas/HUD/Score")
-      : run_(build, {registrar, registerSharedComponents}), score_(score) {
-    run_.frames(1);
-  }
-  GameRun& run() override { return run_; }
-  void start() override { run_.click("StartButton"); }
-  bool over() override { return run_.shown("Canvas/GameOver"); }
-  int score() override { return numberIn(run_, score_); }
-  void idle(int) {}
-
- protected:
-  GameRun run_;
-  const char* score_;
-};
-
-// Taps whatever of `name` is in view, highest first: the bottle and plate smashers.
+// Taps whatever of `name` is in view, the one nearest the floor first: the bottle and
+// plate smashers.
 class Smasher : public Arcade {
  public:
   Smasher(const char* build, engine::Runtime::Registrar registrar, const char* target)
