@@ -51,7 +51,8 @@ class Words : public Play {
   GameRun& run() override { return w_.run(); }
   void start() override { w_->click("@Play"); }
   bool over() override { return false; }
-  bool won() override { return score() > 0; }
+  // The level's "Well done!" card, and the words solved so far.
+  bool won() override { return w_->shown("Canvas/LevelFinished"); }
   int score() override { return w_.logCount("Level Complete!!!!!"); }
   void solves(int) {
     game::words::CreateWords* level = nullptr;
