@@ -8,8 +8,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for profile in builds/*.json; do
   name=$(basename "$profile" .json)
   [ "$name" = hub ] && continue
-  grep -q '^# pictures: *[0-9.]\+ \+[0-9.]\+ *$' "scripts/pictures/$name.txt" 2>/dev/null ||
-    fail "no scripts/pictures/$name.txt with a '# pictures: PLAY OVER' line"
+  grep -q '^# pictures: *[0-9.]\+ \+[0-9.]\+ \+[A-Za-z/]\+ *$' "scripts/pictures/$name.txt" 2>/dev/null ||
+    fail "no scripts/pictures/$name.txt with a '# pictures: PLAY OVER PANEL' line"
   for picture in "$name" "$name-over"; do
     [ -s "docs/pictures/$picture.png" ] || fail "no docs/pictures/$picture.png: run scripts/make-pictures"
     grep -qF "](docs/pictures/$picture.png)" README.md || fail "the README shows no docs/pictures/$picture.png"
