@@ -12,7 +12,8 @@ using engine::GameObject;
 
 class Arcade : public Play {
  public:
-  Arcade(const char* build, engine::Runtime::Registrar registrar, const char* score = "Canvas/HUD/Score")
+  Arcade(const char* build, engine::Runtime::Registrar registrar,
+         const char* score = "Canvas/HUD/Score")
       : run_(build, {registrar, registerSharedComponents}), score_(score) {
     run_.frames(1);
   }

@@ -132,8 +132,10 @@ struct Outcome {
   bool won = false;
 };
 inline std::ostream& operator<<(std::ostream& os, const Outcome& o) {
-  return os << (o.over ? "game over" : o.won ? "won" : "still playing") << " after " << o.seconds << " s, score "
-            << o.score;
+  return os << (o.over  ? "game over"
+                : o.won ? "won"
+                        : "still playing")
+            << " after " << o.seconds << " s, score " << o.score;
 }
 
 // Plays the cell until its goal is settled: a game over, a win, or its time up.

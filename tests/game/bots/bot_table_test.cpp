@@ -2,11 +2,14 @@
 // headless: the careless player loses every game with a game over within two minutes of
 // play (the word puzzle has none); the good player lasts a minute, wins the ball game's
 // level or solves a word, and scores at least the table's number.
+#include "tests/game/bots/bot_table.h"
+
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <memory>
 #include <vector>
 
-#include "tests/game/bots/bot_table.h"
 #include "tests/game/bots/puzzle_plays.h"
 #include "tests/game/bots/steer_plays.h"
 #include "tests/game/bots/tap_plays.h"
@@ -17,28 +20,45 @@ namespace {
 constexpr Column kCareless = Column::Careless;
 constexpr Column kGood = Column::Good;
 
+// One row a game, one cell a player: the player's move and its goal with its numbers.
+// clang-format off
 const std::vector<Row>& table() {
   static const std::vector<Row> kRows = {
-      {"stack", open<Stack>, {{kCareless, move(&Stack::taps), ends(120)}, {kGood, move(&Stack::aligns), lasts(60, 40)}}},
+      {"stack", open<Stack>, {{kCareless, move(&Stack::taps), ends(120)},
+                              {kGood, move(&Stack::aligns), lasts(60, 40)}}},
       {"words", open<Words>, {{kGood, move(&Words::solves), wins(20, 1)}}},
-      {"pins", open<Pins>, {{kCareless, move(&Pins::shootsOn), ends(120)}, {kGood, move(&Pins::shootsClear), lasts(60, 20)}}},
-      {"flight", open<Day>, {{kCareless, move(&Day::idle), ends(120)}, {kGood, move(&Day::breaks), lasts(60, 1000)}}},
-      {"flight11", open<Night>, {{kCareless, move(&Night::idle), ends(120)}, {kGood, move(&Night::breaks), lasts(60, 1000)}}},
-      {"bottle", open<Bottle>, {{kCareless, move(&Bottle::idle), ends(120)}, {kGood, move(&Bottle::smashes), lasts(60, 400)}}},
-      {"plate", open<Plate>, {{kCareless, move(&Plate::idle), ends(120)}, {kGood, move(&Plate::smashes), lasts(60, 500)}}},
-      {"flip", open<Flip>, {{kCareless, move(&Flip::idle), ends(120)}, {kGood, move(&Flip::flips), lasts(60, 500)}}},
-      {"rider", open<Rider>, {{kCareless, move(&Rider::holds), ends(120)}, {kGood, move(&Rider::careful), lasts(60, 500)}}},
-      {"crate", open<Crate>, {{kCareless, move(&Crate::idle), ends(120)}, {kGood, move(&Crate::dodges), lasts(60, 290)}}},
-      {"colorswitch", open<ColorSwitch>,
-       {{kCareless, move(&ColorSwitch::idle), ends(120)}, {kGood, move(&ColorSwitch::climbs), lasts(60, 8)}}},
-      {"dodger", open<Dodger>, {{kCareless, move(&Dodger::idle), ends(120)}, {kGood, move(&Dodger::steers), lasts(60, 4000)}}},
-      {"turret", open<Turret>, {{kCareless, move(&Turret::idle), ends(120)}, {kGood, move(&Turret::evades), lasts(60, 55)}}},
-      {"chaser", open<Chaser>, {{kCareless, move(&Chaser::idle), ends(120)}, {kGood, move(&Chaser::evades), lasts(60, 180)}}},
-      {"balls", open<Balls>, {{kCareless, move(&Balls::idle), ends(120)}, {kGood, move(&Balls::catches), wins(120, 15)}}},
-      {"road", open<Road>, {{kCareless, move(&Road::idle), ends(120)}, {kGood, move(&Road::dodges), lasts(60, 5000)}}},
+      {"pins", open<Pins>, {{kCareless, move(&Pins::shootsOn), ends(120)},
+                            {kGood, move(&Pins::shootsClear), lasts(60, 20)}}},
+      {"flight", open<Day>, {{kCareless, move(&Day::idle), ends(120)},
+                             {kGood, move(&Day::breaks), lasts(60, 1000)}}},
+      {"flight11", open<Night>, {{kCareless, move(&Night::idle), ends(120)},
+                                 {kGood, move(&Night::breaks), lasts(60, 1000)}}},
+      {"bottle", open<Bottle>, {{kCareless, move(&Bottle::idle), ends(120)},
+                                {kGood, move(&Bottle::smashes), lasts(60, 400)}}},
+      {"plate", open<Plate>, {{kCareless, move(&Plate::idle), ends(120)},
+                              {kGood, move(&Plate::smashes), lasts(60, 500)}}},
+      {"flip", open<Flip>, {{kCareless, move(&Flip::idle), ends(120)},
+                            {kGood, move(&Flip::flips), lasts(60, 500)}}},
+      {"rider", open<Rider>, {{kCareless, move(&Rider::holds), ends(120)},
+                              {kGood, move(&Rider::careful), lasts(60, 500)}}},
+      {"crate", open<Crate>, {{kCareless, move(&Crate::idle), ends(120)},
+                              {kGood, move(&Crate::dodges), lasts(60, 290)}}},
+      {"colorswitch", open<ColorSwitch>, {{kCareless, move(&ColorSwitch::idle), ends(120)},
+                                          {kGood, move(&ColorSwitch::climbs), lasts(60, 8)}}},
+      {"dodger", open<Dodger>, {{kCareless, move(&Dodger::idle), ends(120)},
+                                {kGood, move(&Dodger::steers), lasts(60, 4000)}}},
+      {"turret", open<Turret>, {{kCareless, move(&Turret::idle), ends(120)},
+                                {kGood, move(&Turret::evades), lasts(60, 55)}}},
+      {"chaser", open<Chaser>, {{kCareless, move(&Chaser::idle), ends(120)},
+                                {kGood, move(&Chaser::evades), lasts(60, 180)}}},
+      {"balls", open<Balls>, {{kCareless, move(&Balls::idle), ends(120)},
+                              {kGood, move(&Balls::catches), wins(120, 15)}}},
+      {"road", open<Road>, {{kCareless, move(&Road::idle), ends(120)},
+                            {kGood, move(&Road::dodges), lasts(60, 5000)}}},
   };
   return kRows;
 }
+// clang-format on
 
 class BotTable : public ::testing::TestWithParam<Case> {};
 
@@ -68,7 +88,9 @@ TEST_P(BotTable, ThePlayerReachesTheCellsGoal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, BotTable, ::testing::ValuesIn(cases(table())),
-                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name(); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return info.param.name();
+                         });
 
 }  // namespace
 }  // namespace bots

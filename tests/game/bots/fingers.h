@@ -17,7 +17,8 @@ class RandomTaps {
   explicit RandomTaps(float perSecond, unsigned seed = 7) : perSecond_(perSecond), rng_(seed) {}
   void frame(GameRun& run, float yFrom = 200, float yTo = 1240) {
     if (std::uniform_real_distribution<float>(0, 1)(rng_) * 60 > perSecond_) return;
-    run.tap(std::uniform_real_distribution<float>(40, 680)(rng_), std::uniform_real_distribution<float>(yFrom, yTo)(rng_));
+    run.tap(std::uniform_real_distribution<float>(40, 680)(rng_),
+            std::uniform_real_distribution<float>(yFrom, yTo)(rng_));
   }
 
  private:
@@ -29,7 +30,8 @@ class RandomTaps {
 // world units (at 100 pixels each) from there, in the coming frame.
 class DragFinger {
  public:
-  explicit DragFinger(engine::Vec2 downAt = {360, 900}, int finger = 0) : downAt_(downAt), finger_(finger) {}
+  explicit DragFinger(engine::Vec2 downAt = {360, 900}, int finger = 0)
+      : downAt_(downAt), finger_(finger) {}
   void toward(GameRun& run, engine::Vec2 d) {
     auto& in = run.world().input();
     if (!down_) {
@@ -37,7 +39,10 @@ class DragFinger {
       down_ = true;
       return;
     }
-    in.queue({engine::InputEvent::Kind::PointerMove, {downAt_.x + d.x * 100, downAt_.y - d.y * 100}, {}, finger_});
+    in.queue({engine::InputEvent::Kind::PointerMove,
+              {downAt_.x + d.x * 100, downAt_.y - d.y * 100},
+              {},
+              finger_});
   }
   void lift(GameRun& run) {
     if (!down_) return;

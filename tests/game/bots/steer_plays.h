@@ -40,7 +40,8 @@ class Crate : public Arcade {
     };
     std::vector<Landing> landings;
     for (GameObject* o : run_.world().allObjects()) {
-      bool crate = o->getComponent<game::Enemies>() != nullptr, fruit = o->getComponent<game::Fruits>() != nullptr;
+      bool crate = o->getComponent<game::Enemies>() != nullptr,
+           fruit = o->getComponent<game::Fruits>() != nullptr;
       auto* body = o->getComponent<engine::Rigidbody2D>();
       if ((!crate && !fruit) || !body || o->position().y < by - 0.3f) continue;
       Vec2 p = o->position().xy(), v = body->velocity();
@@ -74,7 +75,8 @@ class Crate : public Arcade {
 // coming at it, circles what it must not touch, and keeps off the walls.
 class Arena : public Arcade {
  public:
-  Arena(const char* build, engine::Runtime::Registrar registrar, Vec2 home, const char* score = "Canvas/HUD/Score")
+  Arena(const char* build, engine::Runtime::Registrar registrar, Vec2 home,
+        const char* score = "Canvas/HUD/Score")
       : Arcade(build, registrar, score), home_(home) {}
   void evades(int) {
     GameObject* me = run_.find("Player");
@@ -91,7 +93,8 @@ class Arena : public Arcade {
       if (off > 1.3f) continue;
       Vec2 away = off > 1e-3f ? side * (1 / off) : Vec2{-dir.y, dir.x};
       // Of the two ways out, the one towards the middle when the ship is on the line.
-      if (off < 0.2f && (away.x * (home_.x - p.x) + away.y * (home_.y - p.y)) < 0) away = away * -1.0f;
+      if (off < 0.2f && (away.x * (home_.x - p.x) + away.y * (home_.y - p.y)) < 0)
+        away = away * -1.0f;
       push = push + away * (dodge_ * (1.3f - off) / (1 + along * 0.4f));
     }
     for (GameObject* o : avoid()) {
@@ -130,7 +133,9 @@ struct Chaser : Arena {
 // The turret shooter's ship never stops: it runs up and down the left wall, far from the
 // turrets, so their shots, aimed where it was, fly past where it is.
 struct Turret : Arena {
-  Turret() : Arena("turret", registerTurretComponents, {-2.5f, -0.6f}, "Canvas/HUD/Time") { dodge_ = 1.0f; }
+  Turret() : Arena("turret", registerTurretComponents, {-2.5f, -0.6f}, "Canvas/HUD/Time") {
+    dodge_ = 1.0f;
+  }
   std::vector<GameObject*> avoid() override { return run_.world().findObjectsWithTag("Obstacles"); }
   Vec2 pull(Vec2 p) override {
     if (p.y > 3.8f) up_ = false;
@@ -197,7 +202,7 @@ class Dodger : public Play {
 
  private:
   static constexpr float kRoom = 0.4f + 0.2f;  // the ball's radius and a little more
-  static constexpr float kAhead = 9.0f;       // world units ahead that are looked at
+  static constexpr float kAhead = 9.0f;        // world units ahead that are looked at
 
   void hold(const std::string& control) {
     if (control == held_) return;
@@ -234,7 +239,8 @@ class Road : public Play {
       if (!g->activeInHierarchy()) continue;
       for (GameObject* o : g->children())
         // Passed once the car's tail is clear of it.
-        if (o->tag() == "Obstacles" && o->position().y + 12 >= carY && (!next || o->position().y < next->position().y))
+        if (o->tag() == "Obstacles" && o->position().y + 12 >= carY &&
+            (!next || o->position().y < next->position().y))
           next = o;
     }
     if (next && (next->position().x < 0) == (r_.car()->position().x < 0)) r_.tapRoad();
@@ -265,7 +271,8 @@ class Flight : public Play {
     const Vec2 p = f_.planeAt(), heading = f_.planeObject().up().xy();
     GameObject* nearest = nullptr;
     for (GameObject* m : f_.missiles())
-      if (!nearest || (m->position().xy() - p).length() < (nearest->position().xy() - p).length()) nearest = m;
+      if (!nearest || (m->position().xy() - p).length() < (nearest->position().xy() - p).length())
+        nearest = m;
     if (!nearest || (nearest->position().xy() - p).length() > kNear) return turn(0);
     Vec2 v = nearest->up().xy(), d = p - nearest->position().xy();
     Vec2 side = d - v * (d.x * v.x + d.y * v.y);
@@ -316,7 +323,9 @@ class Rider : public Arcade {
   void setHeld(bool held) {
     if (held == held_) return;
     run_.world().input().queue(
-        {held ? engine::InputEvent::Kind::ButtonDown : engine::InputEvent::Kind::ButtonUp, {}, "Fire1"});
+        {held ? engine::InputEvent::Kind::ButtonDown : engine::InputEvent::Kind::ButtonUp,
+         {},
+         "Fire1"});
     held_ = held;
   }
   bool held_ = false;

@@ -32,7 +32,8 @@ class Smasher : public Arcade {
     GameObject* best = nullptr;
     for (GameObject* o : run_.world().allObjects())
       if (o->name() == target_ && o->activeInHierarchy() && std::abs(o->position().x) < 3.4f &&
-          o->position().y > -5.2f && o->position().y < 6.2f && (!best || o->position().y < best->position().y))
+          o->position().y > -5.2f && o->position().y < 6.2f &&
+          (!best || o->position().y < best->position().y))
         best = o;
     if (best) run_.tapOn(best);
   }
@@ -122,7 +123,8 @@ class ColorSwitch : public Arcade {
   void climbs(int) {
     GameObject* ball = run_.find("Player");
     if (!ball) return;
-    const float y = ball->position().y, vy = ball->getComponent<engine::Rigidbody2D>()->velocity().y;
+    const float y = ball->position().y,
+                vy = ball->getComponent<engine::Rigidbody2D>()->velocity().y;
     if (!ring_ || y - kBall > ring_->position().y + outer_ + 0.05f) nextRing(y);
     if (!ring_) return;
     const float ringY = ring_->position().y;
@@ -135,9 +137,11 @@ class ColorSwitch : public Arcade {
     if (stage_ == 0) {
       settled = true;
       for (GameObject* c : run_.world().findObjectsWithTag("ColorChanger"))
-        if (c->activeInHierarchy() && c->position().y > y - 1.0f && c->position().y < ringY) settled = false;
+        if (c->activeInHierarchy() && c->position().y > y - 1.0f && c->position().y < ringY)
+          settled = false;
     }
-    if (stage_ < 2 && settled && clearHop(y, vy, floors[stage_ + 1], stage_ == 0 ? -90.0f : 90.0f)) ++stage_;
+    if (stage_ < 2 && settled && clearHop(y, vy, floors[stage_ + 1], stage_ == 0 ? -90.0f : 90.0f))
+      ++stage_;
     if (vy <= 0.5f && y < floors[stage_]) run_.tap(360, 1000);
   }
 
@@ -152,12 +156,13 @@ class ColorSwitch : public Arcade {
     ring_ = nullptr;
     stage_ = 0;
     for (GameObject* r : run_.world().roots())
-      if (r->name().rfind("Ring", 0) == 0 && r->getComponent<game::RotatorCS>() && r->position().y + 1.5f > y &&
-          (!ring_ || r->position().y < ring_->position().y))
+      if (r->name().rfind("Ring", 0) == 0 && r->getComponent<game::RotatorCS>() &&
+          r->position().y + 1.5f > y && (!ring_ || r->position().y < ring_->position().y))
         ring_ = r;
     if (!ring_) return;
     inner_ = 1e9f, outer_ = 0;
-    for (engine::Vec2 p : ring_->children()[0]->getComponent<engine::PolygonCollider2D>()->points()) {
+    for (engine::Vec2 p :
+         ring_->children()[0]->getComponent<engine::PolygonCollider2D>()->points()) {
       inner_ = std::min(inner_, p.length());
       outer_ = std::max(outer_, p.length());
     }
