@@ -137,6 +137,8 @@ int runWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
     // Progress reaches the disk before the player turns away, and another window's
     // progress is read in on coming back.
     if (ev.focusLost) rt.store().save();
+    // A player who turned away comes back to a paused game, not to one lost meanwhile.
+    if (ev.focusLost || ev.minimized || ev.background) session.pause();
     if (ev.focusGained) rt.store().lookForChanges();
     // A phone may end a background app without a word: wait for the commit there.
     if (ev.background) rt.store().flush(kBackgroundSaveSeconds);

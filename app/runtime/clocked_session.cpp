@@ -27,6 +27,13 @@ bool ClockedSession::back() {
   return runtime_.back();
 }
 
+bool ClockedSession::pause() {
+  // Recorded only when it paused, so a replay's `pause` meets the same game.
+  if (!runtime_.pause()) return false;
+  recorder_.command(runtime_.world().time().frameCount() + 1, "pause");
+  return true;
+}
+
 void ClockedSession::quit() { recorder_.command(nextFrame(), "quit"); }
 
 int ClockedSession::advance(double realSeconds) {

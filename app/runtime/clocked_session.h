@@ -21,6 +21,9 @@ class ClockedSession {
 
   // Back (Escape, the phone's back key): true when the application should end.
   bool back();
+  // The window lost its focus, was minimised or went to the background: the game pauses
+  // (recorded as `pause`); false when it did not (see Runtime::pause).
+  bool pause();
   // The player closed the window.
   void quit();
   // Real seconds since the last call: runs the game frames due (at most

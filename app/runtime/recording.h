@@ -50,7 +50,7 @@ class SessionRecorder {
   explicit SessionRecorder(const RecordingHeader& header);
   // An input the world takes in at game frame `frame`.
   void input(long frame, const InputEvent& event);
-  // An application command before game frame `frame`: "back" or "quit".
+  // An application command before game frame `frame`: "back", "pause" or "quit".
   void command(long frame, std::string_view verb);
   // The whole recording so far.
   const std::string& text() const { return text_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/runtime/modules.h"
+#include "app/runtime/pause_overlay.h"
 #include "platform/core/camera.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/data/build_files.h"
@@ -61,6 +62,7 @@ Runtime::Runtime(RuntimeOptions options, std::vector<Registrar> games) : options
   w.setAds(recordingAds_.get());
   w.addSystem(std::make_unique<PostSystem>(*this));
   modules::installSystems(w, options_.audio ? options_.audio(w.log()) : nullptr);
+  w.addSystem(std::make_unique<PauseOverlay>(kHub));
   std::vector<World::BuildInfo> builds;
   for (auto& name : listBuilds(*assets_)) {
     try {
@@ -121,6 +123,11 @@ bool Runtime::back() {
   std::string error;
   if (!openBuild(kHub, error)) world_->log().error("cannot open build \"" + std::string(kHub) + "\": " + error);
   return false;
+}
+
+bool Runtime::pause() {
+  auto* overlay = world_->system<PauseOverlay>();
+  return overlay && overlay->pause(*world_);
 }
 
 bool Runtime::openBuild(const std::string& name, std::string& error) {

@@ -68,6 +68,9 @@ class Runtime {
   // Back (Escape, the phone's back button): closes an interstitial that is up, else leaves
   // a game for the hub. True when it leaves the hub itself: the application should end.
   bool back();
+  // Pauses the game (the window lost its focus, a script's `pause`); false when nothing
+  // was paused: the hub, an interstitial up, or already paused.
+  bool pause();
   // True when the run should end: a game's quit (its Exit) ends the run only when the run
   // started in that game; opened from the hub, the quit has already returned to the hub.
   bool quitRequested() const { return world_->quitRequested(); }

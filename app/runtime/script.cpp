@@ -70,7 +70,7 @@ Arity arity(const std::string& verb) {
   if (verb == "click" || verb == "press" || verb == "release" || verb == "hold" || verb == "let")
     return {1, 1};
   if (verb == "up") return {0, 3};
-  if (verb == "quit" || verb == "back") return {0, 0};
+  if (verb == "quit" || verb == "back" || verb == "pause") return {0, 0};
   return {-1, -1};
 }
 
@@ -219,6 +219,8 @@ bool Script::runDue(Runtime& rt, long frame, double t) {
       goOn = false;
     } else if (c->verb == "back") {
       if (rt.back()) goOn = false;  // back in the hub leaves the application
+    } else if (c->verb == "pause") {
+      rt.pause();  // as the window does on losing focus; refused as it would be there
     }
     if (!ok) rt.record("error", "script line " + std::to_string(c->line) + ": " + c->verb + ": " + error, frame);
     c->verb.clear();  // done

@@ -14,6 +14,8 @@
 //   slide NAME VALUE                            set a slider and fire its change handler
 //   back                                        Escape: closes an ad, else to the hub;
 //                                               in the hub it ends the run
+//   pause                                       pause the game, as losing the window's
+//                                               focus does (P is `press Pause`)
 //   quit                                        end the run
 // A word in double quotes may hold blanks: click "Main Camera". Blank lines and lines
 // starting with '#' are ignored (a recording's header among them: see recording.h).

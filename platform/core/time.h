@@ -22,12 +22,20 @@ class Time {
   void setTimeScale(float s) { scale_ = s < 0 ? 0 : s; }
   long frameCount() const { return frame_; }
 
-  // Called by the world.
-  void beginFrame(float dt) {
+  // Called by the world; a paused frame passes no scaled time.
+  void beginFrame(float dt, bool paused = false) {
     delta_ = dt;
-    scaledTime_ += static_cast<double>(dt) * scale_;
+    framePaused_ = paused;
+    if (!paused) scaledTime_ += static_cast<double>(dt) * scale_;
     unscaledTime_ += dt;
     ++frame_;
+  }
+  // The pause came or went inside the frame, after it began: the frame's scaled time
+  // goes or comes with it, so a paused span passes none at all.
+  void setFramePaused(bool paused) {
+    if (paused == framePaused_) return;
+    framePaused_ = paused;
+    scaledTime_ += (paused ? -1.0 : 1.0) * static_cast<double>(delta_) * scale_;
   }
   void setInFixedStep(bool v) { inFixedStep_ = v; }
 
@@ -38,6 +46,7 @@ class Time {
   double unscaledTime_ = 0;
   long frame_ = 0;
   bool inFixedStep_ = false;
+  bool framePaused_ = false;
 };
 
 }  // namespace engine

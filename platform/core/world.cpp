@@ -573,7 +573,7 @@ void World::runFrame(float dt, bool draw) {
   if (dt > 1.0f / 3.0f) dt = 1.0f / 3.0f;
   if (dt < 0) dt = 0;
   inFrame_ = true;
-  time_.beginFrame(dt);
+  time_.beginFrame(dt, paused_);
   ads_->tick(dt);
   store_->tick(dt);
 
@@ -584,6 +584,15 @@ void World::runFrame(float dt, bool draw) {
     input_.swallowPointer();
   }
   for (auto& s : systems_) s->afterInput(*this);
+  time_.setFramePaused(paused_);
+  if (paused_) {
+    // Paused (perhaps by this frame's input): nothing of the game runs.
+    if (draw)
+      for (auto& s : systems_) s->draw(*this);
+    endOfFrame();
+    inFrame_ = false;
+    return;
+  }
 
   // 2. start
   {

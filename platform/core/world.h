@@ -15,6 +15,7 @@
 //   7. onLateUpdate;
 //   8. draw (skipped headless);
 //   9. end of frame: delayed and asked-for destruction, then a pending scene load.
+// A paused world (setPaused) runs steps 1, 8 and 9 only.
 #pragma once
 
 #include <cstdint>
@@ -164,6 +165,14 @@ class World {
     sceneListeners_.push_back(std::move(f));
   }
 
+  // --- pause ---
+  // While paused a frame samples input and runs the systems' afterInput (the pause panel's
+  // controls), draws and ends: no onStart, fixed step, physics, press, update, routine or
+  // late update runs and scaled time stands still, whatever the time scale is, so the
+  // game's own time scale is untouched and comes back as it was.
+  bool paused() const { return paused_; }
+  void setPaused(bool p) { paused_ = p; }
+
   // --- the frame ---
   // Runs one frame of `dt` real seconds (clamped to 1/3 s). `draw` skips step 8 when false.
   void runFrame(float dt, bool draw = true);
@@ -279,6 +288,7 @@ class World {
   bool quitRequested_ = false;
   std::optional<ResolutionRequest> resolution_;
   bool inFrame_ = false;
+  bool paused_ = false;
   int busy_ = 0;  // callbacks of an activation change or a destruction are running
   float accumulator_ = 0;
 

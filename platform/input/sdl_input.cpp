@@ -85,10 +85,12 @@ SdlInput::Action SdlInput::handle(const SDL_Event& e, InputState& in) {
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_SPACE) in.queue({K::ButtonDown, {}, "Jump"});
+      if (e.key.keysym.sym == SDLK_p) in.queue({K::ButtonDown, {}, "Pause"});
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) return Action::Back;
       break;
     case SDL_KEYUP:
       if (e.key.keysym.sym == SDLK_SPACE) in.queue({K::ButtonUp, {}, "Jump"});
+      if (e.key.keysym.sym == SDLK_p) in.queue({K::ButtonUp, {}, "Pause"});
       break;
     case SDL_WINDOWEVENT:
       // A finger held when the window loses focus would otherwise stay held for good.

@@ -59,6 +59,7 @@ class Window {
     bool focusLost = false;    // another window took the keyboard and pointer
     bool focusGained = false;  // back in front
     bool background = false;   // the system sends the app to the background (a phone)
+    bool minimized = false;    // the window was minimised
     bool report = false;       // F9: the player asks for a bug report
   };
   // Handles every pending event; pointer and key events go into world.input().

@@ -109,14 +109,14 @@ TEST_F(RuntimeTest, TapsOnConsecutiveFramesAreEachAPress) {
   auto* counter = rt.world().createObject("Counter")->addComponent<PressCounter>();
   rt.frame();  // it starts
   for (int i = 0; i < 3; ++i) {
-    rt.tap({100, 100 + 10.0f * i});
+    rt.tap({360, 600 + 10.0f * i});  // clear of the pause control in the top left corner
     rt.frame();
   }
   rt.frames(2);
   EXPECT_EQ(counter->downs, 3);
   EXPECT_EQ(counter->ups, 3);
   EXPECT_FALSE(rt.world().input().pointerHeld());
-  EXPECT_EQ(rt.world().input().pointerPosition(), (Vec2{100, 120}));
+  EXPECT_EQ(rt.world().input().pointerPosition(), (Vec2{360, 620}));
 }
 
 // A damaged store is reported while the runtime is built, before anyone listens: the
