@@ -151,6 +151,7 @@ bool Runtime::openBuild(const std::string& name, std::string& error) {
   // Each build is a game of its own: one left frozen behind its start menu must not
   // freeze the next (the time scale otherwise outlives scene loads).
   world_->time().setTimeScale(1);
+  world_->clearResolutionRequest();
   std::size_t seen = events_.size();
   // Objects one build kept across its loads are its own: they go with it.
   if (!world_->loadSceneNow(first, true)) {

@@ -124,6 +124,8 @@ class World {
     resolution_ = ResolutionRequest{width, height, fullscreen};
   }
   std::optional<ResolutionRequest> resolutionRequest() const { return resolution_; }
+  // Another build opens: the request was the game's, not the next one's.
+  void clearResolutionRequest() { resolution_.reset(); }
 
   void addSystem(std::unique_ptr<WorldSystem> s);
   template <class T>

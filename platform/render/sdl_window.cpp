@@ -81,6 +81,13 @@ bool Window::open(bool fullscreen, const std::string& title, const std::string& 
   }
   videoStarted_ = true;
   SDL_Point size = fitToDisplay(nullptr, kScreenWidth, kScreenHeight);
+  windowSize_ = size;
+  fullscreen_ = fullscreen;
+#ifdef __ANDROID__
+  ownsScreen_ = true;
+#else
+  ownsScreen_ = fullscreen;
+#endif
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
@@ -131,6 +138,13 @@ Window::Events Window::pollEvents(World& world) {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F3 && !e.key.repeat) out.stats = true;
     if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F9 && !e.key.repeat) out.report = true;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+        (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+         ((e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+          (e.key.keysym.mod & KMOD_ALT)))) {
+      toggleFullscreen();
+      continue;  // Alt+Enter is not also the game's Enter
+    }
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.focusLost = true;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.focusGained = true;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) out.minimized = true;
@@ -161,13 +175,37 @@ void Window::applyResolution(const World::ResolutionRequest& r) {
   }
 }
 
+void Window::toggleFullscreen() {
+  if (!fullscreen_) SDL_GetWindowSize(window_, &windowSize_.x, &windowSize_.y);  // what coming back returns to
+  fullscreen_ = !fullscreen_;
+#ifndef __ANDROID__
+  ownsScreen_ = fullscreen_;
+#endif
+  applied_.reset();
+  restoreWindow();
+}
+
+void Window::restoreWindow() {
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!fullscreen_ && windowSize_.x > 0) SDL_SetWindowSize(window_, windowSize_.x, windowSize_.y);
+}
+
 void Window::present(World& world) {
   if (!window_) return;
-  if (auto r = world.resolutionRequest();
-      r && (!applied_ || applied_->width != r->width || applied_->height != r->height ||
+  auto r = world.resolutionRequest();
+  if (r && (!applied_ || applied_->width != r->width || applied_->height != r->height ||
             applied_->fullscreen != r->fullscreen)) {
-    applyResolution(*r);
+    if (ownsScreen_) {
+      applyResolution(*r);
+    } else {
+      log_.info("a request for " + std::to_string(r->width) + "x" + std::to_string(r->height) +
+                (r->fullscreen ? " full screen" : "") + " leaves the window as it is (--fullscreen or F11 honours it)");
+    }
     applied_ = r;
+  } else if (!r && applied_) {
+    // The game that asked is gone: the window is the player's again.
+    if (ownsScreen_) restoreWindow();
+    applied_.reset();
   }
   renderer_->draw(world);
   SDL_RenderPresent(sdlRenderer_);

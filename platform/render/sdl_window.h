@@ -75,6 +75,10 @@ class Window {
 
  private:
   void applyResolution(const World::ResolutionRequest& r);
+  // F11, Alt+Enter: full screen on or off, by the player's choice.
+  void toggleFullscreen();
+  // The window as it was before any game's request changed it.
+  void restoreWindow();
 
   Log& log_;
   SDL_Window* window_ = nullptr;
@@ -82,6 +86,12 @@ class Window {
   std::unique_ptr<Renderer> renderer_;
   SdlInput input_;
   std::optional<World::ResolutionRequest> applied_;
+  // A game's resolution request is honoured only where the collection owns the whole
+  // screen: a phone, or full screen (--fullscreen, F11). On a desktop window it is logged
+  // and changes nothing.
+  bool ownsScreen_ = false;
+  bool fullscreen_ = false;  // the player's choice, what leaving a game returns to
+  SDL_Point windowSize_{0, 0};
   bool videoStarted_ = false;
 };
 
