@@ -1,4 +1,5 @@
 #include "app/hub/hub_menu.h"
+#include "app/hub/hub_progress.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,6 +58,12 @@ void HubMenu::onCreate() {
     o->setName(b.name);
     setLabel(o->find("Title"), b.title);
     showPicture(*o, b.name, b.title);
+    // Read as the hub opens, which it does afresh each time a game returns to it.
+    if (GameObject* progress = o->find("Progress")) {
+      std::string line = progressLine(b.name, world().store());
+      progress->setActive(!line.empty());
+      setLabel(progress->find("Text"), line);
+    }
     if (auto* rect = o->getComponent<UIRect>()) {
       card = rect->size;
       // Centred as a block across the grid, filled row by row from the top.

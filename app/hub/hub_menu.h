@@ -6,7 +6,8 @@
 //
 // The card template's UIRect gives the card's size; it carries a Button, a TextLabel on
 // its child "Title", a UIImage on its child "Picture", and a child "Placeholder" with a
-// TextLabel on its child "Initial".
+// TextLabel on its child "Initial", and may carry a child "Progress" (shown only for a game
+// played: the line of hub_progress.h on its child "Text").
 #pragma once
 
 #include <memory>

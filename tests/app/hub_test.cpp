@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -255,6 +256,55 @@ TEST_F(RealHub, EveryBuildButTheHubHasACardWithItsTitleAndItsPicture) {
   }
   EXPECT_EQ(cardsSeen, static_cast<int>(builds.size()) - 1);
   EXPECT_EQ(rt_->world().findPath(Hub::kGridPath)->children().size(), builds.size() - 1);
+}
+
+// What a card says of the progress planted in the store: each game's best from its own
+// key, the road's coins and car, the ball game's level past its last, the word puzzle's
+// round; the shared "HighScore" is never anyone's best, and an unplayed game says nothing.
+struct ProgressCase {
+  const char* build;
+  std::map<std::string, int> store;
+  const char* shown;  // "" for none
+};
+
+TEST_F(RealHub, CardsShowTheProgressInTheStore) {
+  const std::vector<ProgressCase> cases = {
+      {"stack", {{"score", 31}, {"HighScore", 99}}, "Best 31"},
+      {"pins", {{"best.pins", 12}, {"HighScore", 99}}, "Best 12"},
+      {"pins", {{"best.pins", 0}}, "Best 0"},
+      {"road", {{"best.road", 7}, {"TotalCoins", 40}, {"CarOwned", 1}}, "Best 7 \u00b7 40 coins \u00b7 car owned"},
+      {"road", {{"TotalCoins", 3}, {"CarOwned", 0}}, "3 coins"},
+      {"balls", {{"currentLvlNo", 8}, {"currentLvl", 4}}, "level 8"},
+      {"words", {{"Levels", 3}}, "3 of 7 words"},
+      {"flight", {{"HighScore", 99}}, ""},
+      {"turret", {}, ""},
+  };
+  for (const ProgressCase& c : cases) {
+    for (const auto& [key, value] : store_.snapshot()) store_.deleteKey(key);
+    for (const auto& [key, value] : c.store) store_.setInt(key, value);
+    // The hub reads the store as it opens.
+    std::string error;
+    ASSERT_TRUE(rt_->openBuild("hub", error)) << error;
+    GameObject* progress = card(c.build)->find("Progress");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->activeInHierarchy(), *c.shown != 0) << c.build << ": " << c.shown;
+    EXPECT_EQ(progress->find("Text")->getComponent<TextLabel>()->text(), c.shown) << c.build;
+    EXPECT_FALSE(card("chaser")->find("Progress")->activeInHierarchy()) << "a game never played says nothing";
+  }
+}
+
+TEST_F(RealHub, ACardReadsTheStoreAgainWhenAGameReturns) {
+  ASSERT_FALSE(card("pins")->find("Progress")->activeInHierarchy());
+  rt_->tap(centre("balls"));
+  rt_->frames(3);
+  ASSERT_TRUE(opened("balls"));
+  store_.setInt("best.pins", 5);  // as another game, or another window, would
+  EXPECT_FALSE(rt_->back());
+  rt_->frames(2);
+  ASSERT_EQ(rt_->world().build().name, "hub");
+  EXPECT_EQ(card("pins")->find("Progress/Text")->getComponent<TextLabel>()->text(), "Best 5");
+  EXPECT_EQ(card("balls")->find("Progress/Text")->getComponent<TextLabel>()->text(), "level 1")
+      << "the ball game's first visit starts it at level 1";
 }
 
 TEST_F(RealHub, ATapOnACardOpensItsBuild) {
