@@ -1,5 +1,6 @@
 #include "app/hub/hub_menu.h"
 #include "app/hub/hub_progress.h"
+#include "app/hub/settings_menu.h"
 
 #include <algorithm>
 #include <cctype>
@@ -106,12 +107,15 @@ void HubMenu::Open(const std::string& build) {
   world().requestBuild(build);
 }
 
+void HubMenu::Settings() { world().loadScene(kSettingsScene); }
+
 void HubMenu::Quit() {
   world().log().info("quit");
   world().quit();
 }
 
 void registerHubComponents(ComponentRegistry& registry) {
+  registerSettingsComponents(registry);
   registry.add<HubMenu>("HubMenu")
       .field("cardTemplate", &HubMenu::cardTemplate)
       .field("grid", &HubMenu::grid)
@@ -123,7 +127,9 @@ void registerHubComponents(ComponentRegistry& registry) {
                                hub.assets = ctx.assets();
                              }))
       .handler("Open", &HubMenu::Open)
-      .handler("Quit", &HubMenu::Quit);
+      .handler("Quit", &HubMenu::Quit)
+      .handler("Settings", &HubMenu::Settings)
+      .loadsScene(HubMenu::kSettingsScene);
 }
 
 }  // namespace engine

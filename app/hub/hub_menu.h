@@ -37,6 +37,9 @@ class HubMenu : public Component {
   void Open(const std::string& build);
   // Leaves the collection.
   void Quit();
+  // The settings screen.
+  void Settings();
+  static constexpr const char* kSettingsScene = "Settings";
 
  private:
   void showPicture(GameObject& card, const std::string& build, const std::string& title);

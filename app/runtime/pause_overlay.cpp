@@ -1,10 +1,11 @@
 #include "app/runtime/pause_overlay.h"
 
+#include "app/runtime/ui_build.h"
+
 #include <string_view>
 
 #include "platform/core/world.h"
 #include "platform/render/button.h"
-#include "platform/render/text_label.h"
 #include "platform/render/ui_image.h"
 #include "platform/render/ui_rect.h"
 
@@ -15,33 +16,11 @@ namespace {
 constexpr Vec2 kControlSize{84, 84};
 constexpr Vec2 kControlMargin{18, 18};
 
-GameObject* uiObject(World& world, const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-  GameObject* o = world.createObject(name, parent);
-  auto* rect = o->addComponent<UIRect>();
-  rect->anchor = rect->pivot = anchor;
-  rect->position = position;
-  rect->size = size;
-  return o;
-}
-
-GameObject* label(World& world, GameObject* parent, const std::string& text, float size) {
-  GameObject* o = world.createObject("Label", parent);
-  o->addComponent<UIRect>()->stretch = true;
-  auto* l = o->addComponent<TextLabel>();
-  l->setText(text);
-  l->fontSize = size;
-  return o;
-}
+constexpr Color kButtonColor{0.22f, 0.47f, 0.86f, 1};
 
 GameObject* panelButton(World& world, GameObject* panel, const char* name, const std::string& text, float y,
                         std::function<void()> act) {
-  GameObject* o = uiObject(world, name, panel, {0.5f, 0.5f}, {0, y}, {440, 110});
-  auto* image = o->addComponent<UIImage>();
-  image->shape = Shape::RoundedRect;
-  image->color = {0.22f, 0.47f, 0.86f, 1};
-  o->addComponent<Button>()->addListener(std::move(act));
-  label(world, o, text, 44);
-  return o;
+  return ui::button(world, name, panel, {0.5f, 0.5f}, {0, y}, {440, 110}, text, 44, kButtonColor, std::move(act));
 }
 
 bool inside(Vec2 p, const Rect& r) { return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h; }
@@ -58,13 +37,13 @@ void PauseOverlay::afterSceneLoad(World& world) {
 void PauseOverlay::build(World& world) {
   GameObject* root = world.createObject(kRoot);
   root->addComponent<UIRect>()->stretch = true;
-  GameObject* control = uiObject(world, kControl, root, {0, 0}, kControlMargin, kControlSize);
+  GameObject* control = ui::rect(world, kControl, root, {0, 0}, kControlMargin, kControlSize);
   auto* disc = control->addComponent<UIImage>();
   disc->shape = Shape::Circle;
   disc->color = {0.08f, 0.09f, 0.12f, 0.55f};
   // Two bars: the sign every player reads as pause.
   for (float x : {-14.0f, 14.0f}) {
-    GameObject* bar = uiObject(world, "Bar", control, {0.5f, 0.5f}, {x, 0}, {14, 40});
+    GameObject* bar = ui::rect(world, "Bar", control, {0.5f, 0.5f}, {x, 0}, {14, 40});
     auto* image = bar->addComponent<UIImage>();
     image->color = {1, 1, 1, 0.95f};
     image->raycastTarget = false;
@@ -74,8 +53,8 @@ void PauseOverlay::build(World& world) {
   panel->addComponent<UIRect>()->stretch = true;
   // Covers the whole screen: no control of the game can be pressed through it.
   panel->addComponent<UIImage>()->color = {0.03f, 0.04f, 0.07f, 0.72f};
-  GameObject* title = uiObject(world, "Title", panel, {0.5f, 0.5f}, {0, -260}, {600, 120});
-  label(world, title, "Paused", 80);
+  GameObject* title = ui::rect(world, "Title", panel, {0.5f, 0.5f}, {0, -260}, {600, 120});
+  ui::label(world, title, "Paused", 80);
   panelButton(world, panel, kResume, "Resume", -80, [this, &world] { resume(world); });
   panelButton(world, panel, kRestart, "Restart", 60, [this, &world] { restart(world); });
   panelButton(world, panel, kBack, "Back to the collection", 200, [this, &world] { backToCollection(world); });

@@ -4,6 +4,7 @@
 
 #include "app/runtime/modules.h"
 #include "app/runtime/pause_overlay.h"
+#include "app/runtime/sound_settings.h"
 #include "platform/core/camera.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/data/build_files.h"
@@ -63,6 +64,9 @@ Runtime::Runtime(RuntimeOptions options, std::vector<Registrar> games) : options
   w.addSystem(std::make_unique<PostSystem>(*this));
   modules::installSystems(w, options_.audio ? options_.audio(w.log()) : nullptr);
   w.addSystem(std::make_unique<PauseOverlay>(kHub));
+  auto sound = std::make_unique<SoundSettings>();
+  sound->apply(w);  // before any game reads the volume
+  w.addSystem(std::move(sound));
   std::vector<World::BuildInfo> builds;
   for (auto& name : listBuilds(*assets_)) {
     try {
@@ -119,7 +123,13 @@ bool Runtime::start(std::string& error) {
 
 bool Runtime::back() {
   if (ads_->overlayBack()) return false;  // as on a phone, back closes the ad first
-  if (options_.build == kHub) return true;
+  if (options_.build == kHub) {
+    // From another screen of the hub (the settings), back is the hub's front page.
+    const std::string& front = world_->build().firstScene;
+    if (world_->activeSceneName() == front) return true;
+    world_->loadScene(front);
+    return false;
+  }
   std::string error;
   if (!openBuild(kHub, error)) world_->log().error("cannot open build \"" + std::string(kHub) + "\": " + error);
   return false;

@@ -7,6 +7,7 @@ namespace engine {
 int SilentAudio::play(const AudioClip& clip, float volume, bool loop) {
   if (clip.empty()) return 0;
   ++plays_;
+  if (listenerVolume_ <= 0 || volume <= 0) ++silentPlays_;
   ++perClip_[clip.name()];
   if (played_.size() >= kPlayedKept)
     played_.erase(played_.begin(), played_.begin() + kPlayedKept / 2);

@@ -23,6 +23,8 @@ class SilentAudio : public AudioBackend {
   // Every play so far, and per clip name.
   int playCount() const { return plays_; }
   int playCount(const std::string& clipName) const;
+  // The plays nobody would have heard: listener or clip volume 0 (the sound is muted).
+  int silentPlayCount() const { return silentPlays_; }
   float listenerVolume() const { return listenerVolume_; }
   // The clip names of the latest plays (up to kPlayedKept), oldest first.
   const std::vector<std::string>& played() const { return played_; }
@@ -38,6 +40,7 @@ class SilentAudio : public AudioBackend {
   std::map<std::string, int> perClip_;
   std::vector<std::string> played_;
   int plays_ = 0;
+  int silentPlays_ = 0;
   int nextVoice_ = 1;
   float listenerVolume_ = 1;
 };
