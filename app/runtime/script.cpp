@@ -67,7 +67,8 @@ Arity arity(const std::string& verb) {
   if (verb == "down" || verb == "move") return {2, 3};
   if (verb == "tap" || verb == "slide") return {2, 2};
   if (verb == "wheel") return {3, 3};
-  if (verb == "click" || verb == "press" || verb == "release" || verb == "hold" || verb == "let")
+  if (verb == "click" || verb == "press" || verb == "release" || verb == "hold" || verb == "let" ||
+      verb == "key" || verb == "keyup")
     return {1, 1};
   if (verb == "up") return {0, 3};
   if (verb == "quit" || verb == "back" || verb == "pause") return {0, 0};
@@ -213,6 +214,13 @@ bool Script::runDue(Runtime& rt, long frame, double t) {
       w.input().queue({InputEvent::Kind::ButtonDown, {}, c->args[0]});
     } else if (c->verb == "release") {
       w.input().queue({InputEvent::Kind::ButtonUp, {}, c->args[0]});
+    } else if (c->verb == "key" || c->verb == "keyup") {
+      std::string_view button = buttonOfKey(c->args[0]);
+      ok = !button.empty();
+      if (!ok) error = "no key \"" + c->args[0] + "\" (Space, Enter, Left, Right, Up, Down, P)";
+      if (ok)
+        w.input().queue({c->verb == "key" ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp, {},
+                         std::string(button)});
     } else if (c->verb == "slide") {
       ok = num(1, x) && rt.slide(c->args[0], x, error);
     } else if (c->verb == "quit") {

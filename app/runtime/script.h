@@ -11,6 +11,9 @@
 //   click NAME | click @HANDLER                 tap an object / control, or a button by handler
 //   hold NAME | hold @HANDLER | let NAME        keep a finger of its own down on it, lift it
 //   press BUTTON | release BUTTON               virtual buttons ("Fire1", "Jump")
+//   key KEY | keyup KEY                         a key down, up: Space, Enter, Left, Right,
+//                                               Up, Down, P (the buttons they press:
+//                                               input_state.h); Escape is `back`
 //   slide NAME VALUE                            set a slider and fire its change handler
 //   back                                        Escape: closes an ad, else to the hub;
 //                                               in the hub it ends the run

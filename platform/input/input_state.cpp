@@ -1,5 +1,7 @@
 #include "platform/input/input_state.h"
 
+#include <utility>
+
 #include <algorithm>
 
 namespace engine {
@@ -8,6 +10,15 @@ namespace {
 constexpr const char* kPointerButtons[] = {"Fire1", "Jump"};
 using Kind = InputEvent::Kind;
 }  // namespace
+
+std::string_view buttonOfKey(std::string_view key) {
+  static constexpr std::pair<std::string_view, std::string_view> kKeys[] = {
+      {"Space", "Jump"}, {"Enter", "Submit"}, {"Left", "Left"}, {"Right", "Right"},
+      {"Up", "Up"},      {"Down", "Down"},    {"P", "Pause"}};
+  for (auto [k, b] : kKeys)
+    if (k == key) return b;
+  return {};
+}
 
 bool InputState::buttonDown(std::string_view name) const {
   auto it = buttons_.find(name);

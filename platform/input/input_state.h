@@ -17,6 +17,11 @@
 
 namespace engine {
 
+// The keys (and a gamepad's buttons) as the virtual buttons they press: Space "Jump",
+// Enter "Submit", the arrows "Left" "Right" "Up" "Down", P "Pause". Empty for a key
+// that presses none. Escape is the application's back, not a button.
+std::string_view buttonOfKey(std::string_view key);
+
 // A raw event, queued by a backend between frames.
 struct InputEvent {
   enum class Kind { PointerDown, PointerMove, PointerUp, ButtonDown, ButtonUp, Wheel };

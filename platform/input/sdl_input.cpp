@@ -7,7 +7,41 @@ namespace engine {
 namespace {
 constexpr int kMouse = 0;
 void pointer(InputState& in, InputEvent::Kind kind, Vec2 p, int id) { in.queue({kind, p, {}, id}); }
+
+// The name buttonOfKey knows a key by, or empty.
+std::string_view keyName(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_SPACE: return "Space";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return "Enter";
+    case SDLK_LEFT: return "Left";
+    case SDLK_RIGHT: return "Right";
+    case SDLK_UP: return "Up";
+    case SDLK_DOWN: return "Down";
+    case SDLK_p: return "P";
+    default: return {};
+  }
+}
+
+// A gamepad's buttons as the keys they stand for: A taps (Space, and Enter on a panel),
+// the d-pad steers, Start pauses; B is back.
+std::vector<std::string_view> padKeys(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return {"Space", "Enter"};
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return {"Left"};
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return {"Right"};
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return {"Up"};
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return {"Down"};
+    case SDL_CONTROLLER_BUTTON_START: return {"P"};
+    default: return {};
+  }
+}
 }  // namespace
+
+void SdlInput::closePads() {
+  for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+  pads_.clear();
+}
 
 // SDL's renderer with a logical size already maps finger coordinates to 0..1 of the
 // logical screen (as it maps mouse coordinates to logical pixels).
@@ -84,14 +118,42 @@ SdlInput::Action SdlInput::handle(const SDL_Event& e, InputState& in) {
     }
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
-      if (e.key.keysym.sym == SDLK_SPACE) in.queue({K::ButtonDown, {}, "Jump"});
-      if (e.key.keysym.sym == SDLK_p) in.queue({K::ButtonDown, {}, "Pause"});
+      if (auto b = buttonOfKey(keyName(e.key.keysym.sym)); !b.empty()) in.queue({K::ButtonDown, {}, std::string(b)});
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) return Action::Back;
       break;
     case SDL_KEYUP:
-      if (e.key.keysym.sym == SDLK_SPACE) in.queue({K::ButtonUp, {}, "Jump"});
-      if (e.key.keysym.sym == SDLK_p) in.queue({K::ButtonUp, {}, "Pause"});
+      if (auto b = buttonOfKey(keyName(e.key.keysym.sym)); !b.empty()) in.queue({K::ButtonUp, {}, std::string(b)});
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_IsGameController(e.cdevice.which))
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
+        if (down) return Action::Back;
+        break;
+      }
+      for (std::string_view key : padKeys(e.cbutton.button))
+        in.queue({down ? K::ButtonDown : K::ButtonUp, {}, std::string(buttonOfKey(key))});
+      break;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      // The left stick steers as the arrows do, past a third of its travel.
+      if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) break;
+      constexpr int kDeadZone = 32767 / 3;
+      bool x = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+      int dir = e.caxis.value > kDeadZone ? 1 : e.caxis.value < -kDeadZone ? -1 : 0;
+      int& held = x ? stickX_ : stickY_;
+      if (dir == held) break;
+      const char* minus = x ? "Left" : "Up";
+      const char* plus = x ? "Right" : "Down";
+      if (held != 0) in.queue({K::ButtonUp, {}, held < 0 ? minus : plus});
+      if (dir != 0) in.queue({K::ButtonDown, {}, dir < 0 ? minus : plus});
+      held = dir;
+      break;
+    }
     case SDL_WINDOWEVENT:
       // A finger held when the window loses focus would otherwise stay held for good.
       // Released off the screen: the press ends without clicking what lies under it.

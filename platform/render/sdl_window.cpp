@@ -62,6 +62,8 @@ Window::~Window() {
   renderer_.reset();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (window_) SDL_DestroyWindow(window_);
+  input_.closePads();
+  if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -80,6 +82,8 @@ bool Window::open(bool fullscreen, const std::string& title, const std::string& 
     return false;
   }
   videoStarted_ = true;
+  // Gamepads are a bonus: a system without the game controller API still plays.
+  padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   SDL_Point size = fitToDisplay(nullptr, kScreenWidth, kScreenHeight);
   windowSize_ = size;
   fullscreen_ = fullscreen;

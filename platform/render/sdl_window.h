@@ -93,6 +93,7 @@ class Window {
   bool fullscreen_ = false;  // the player's choice, what leaving a game returns to
   SDL_Point windowSize_{0, 0};
   bool videoStarted_ = false;
+  bool padsStarted_ = false;
 };
 
 }  // namespace engine

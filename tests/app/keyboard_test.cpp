@@ -1,0 +1,162 @@
+// Playing without a pointer, through the real scenes: the arrows move a visible focus
+// among the buttons a tap could reach and Enter presses the focused one (the hub's cards,
+// its settings, a game's menus, the pause panel); `key` and `keyup` in a script; a
+// gamepad's events (as SDL's game controller API delivers them) press the same.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "app/games.h"
+#include "app/runtime/key_focus.h"
+#include "app/runtime/pause_overlay.h"
+#include "app/runtime/script.h"
+#include "platform/input/sdl_input.h"
+#include "tests/support/game_run.h"
+
+namespace engine::test {
+namespace {
+
+// A key down and up, as a keyboard delivers them, a few frames apart.
+void key(GameRun& run, const std::string& name) {
+  std::string button(buttonOfKey(name));
+  ASSERT_FALSE(button.empty()) << name;
+  run.world().input().queue({InputEvent::Kind::ButtonDown, {}, button});
+  run.frames(2);
+  run.world().input().queue({InputEvent::Kind::ButtonUp, {}, button});
+  run.frames(2);
+}
+
+std::string focusedName(GameRun& run) {
+  Button* b = run.world().system<KeyFocus>()->focused();
+  return b ? b->gameObject().name() : "";
+}
+
+// Arrows in `way` until the named button has the focus; whether it came to.
+bool focusOn(GameRun& run, const std::string& name, const std::string& way, int most = 12) {
+  for (int i = 0; i < most && focusedName(run) != name; ++i) key(run, way);
+  return focusedName(run) == name;
+}
+
+TEST(Keyboard, TheHubItsSettingsAndAGameAreReachedWithKeysOnly) {
+  GameRun run("hub", allGames());
+  run.frames(2);
+  EXPECT_FALSE(run.shown(KeyFocus::kRing)) << "no focus shown before a key";
+  key(run, "Down");
+  EXPECT_EQ(focusedName(run), "Settings") << "the first arrow takes the top left";
+  EXPECT_TRUE(run.shown(KeyFocus::kRing));
+  key(run, "Enter");
+  run.frames(1);
+  ASSERT_EQ(run.world().activeSceneName(), "Settings");
+  EXPECT_TRUE(focusOn(run, "SoundToggle", "Down"));
+  key(run, "Enter");
+  EXPECT_EQ(run.settings().getInt("sound.on"), 0) << "Enter pressed the focused toggle";
+  EXPECT_FALSE(run.runtime().back());
+  run.frames(2);
+  ASSERT_EQ(run.world().activeSceneName(), "Hub");
+  // Down the grid's right column: the view scrolls the focused card into sight.
+  key(run, "Down");
+  key(run, "Right");
+  EXPECT_EQ(focusedName(run), "Quit");
+  EXPECT_TRUE(focusOn(run, "words", "Down", 20)) << focusedName(run);
+  key(run, "Enter");
+  run.frames(2);
+  EXPECT_EQ(run.world().build().name, "words");
+}
+
+TEST(Keyboard, AGamePlaysToItsEndAndRestartsWithKeysOnly) {
+  GameRun run("pins", allGames());
+  run.frames(2);
+  ASSERT_TRUE(focusOn(run, "StartButton", "Down"));
+  key(run, "Enter");
+  ASSERT_EQ(run.timeScale(), 1) << "Enter started the game";
+  ASSERT_TRUE(focusOn(run, "ShootButton", "Down"));
+  // Shooting as fast as keys go hits a stuck pin soon enough.
+  for (int i = 0; i < 200 && !run.shown("Canvas/GameOver"); ++i) key(run, "Enter");
+  ASSERT_TRUE(run.shown("Canvas/GameOver"));
+  EXPECT_TRUE(focusOn(run, "RestartButton", "Down")) << "the focus moves off the hidden SHOOT";
+  key(run, "Enter");
+  run.frames(2);
+  EXPECT_TRUE(run.shown("Canvas/MainMenu")) << "restarted";
+}
+
+TEST(Keyboard, PThenArrowsAndEnterWorkThePausePanel) {
+  GameRun run("road", allGames());
+  run.click("PlayButton");
+  key(run, "P");
+  ASSERT_TRUE(run.world().paused());
+  EXPECT_TRUE(focusOn(run, PauseOverlay::kBack, "Down"));
+  EXPECT_TRUE(focusOn(run, PauseOverlay::kResume, "Up")) << "only the panel's buttons, nothing behind it";
+  key(run, "Enter");
+  EXPECT_FALSE(run.world().paused());
+}
+
+TEST(Keyboard, ScriptKeysPressTheirButtonsAndAnUnknownKeyIsReported) {
+  GameRun run("pins", allGames());
+  std::vector<std::string> errors;
+  Script script = Script::parse("f3 key Down\nf5 keyup Down\nf7 key Enter\nf9 keyup Enter\nf10 key Tab\n", errors);
+  ASSERT_TRUE(errors.empty());
+  for (long f = 1; f <= 12; ++f) {
+    script.runDue(run.runtime(), f, 0);
+    run.frames(1);
+  }
+  EXPECT_EQ(run.timeScale(), 1) << "Down focused PLAY, Enter pressed it";
+  int reported = 0;
+  for (const RunEvent& e : run.runtime().events())
+    if (e.kind == "error" && e.text.find("no key \"Tab\"") != std::string::npos) ++reported;
+  EXPECT_EQ(reported, 1);
+}
+
+// ---------------------------------------------------------------- gamepad
+
+SDL_Event padButton(Uint8 button, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  e.cbutton.button = button;
+  e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+  return e;
+}
+
+SDL_Event padAxis(Uint8 axis, Sint16 value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.axis = axis;
+  e.caxis.value = value;
+  return e;
+}
+
+TEST(Gamepad, StartsAGamePausesItAndGoesBack) {
+  GameRun run("pins", allGames());
+  run.frames(2);
+  SdlInput pad;
+  InputState& in = run.world().input();
+  auto press = [&](Uint8 b) {
+    EXPECT_EQ(pad.handle(padButton(b, true), in), SdlInput::Action::None);
+    run.frames(2);
+    pad.handle(padButton(b, false), in);
+    run.frames(2);
+  };
+  // The stick down past its dead zone is Down (once, until it comes back).
+  pad.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, 30000), in);
+  pad.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, 31000), in);
+  run.frames(2);
+  EXPECT_TRUE(in.button("Down"));
+  pad.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, 100), in);
+  run.frames(1);
+  EXPECT_FALSE(in.button("Down"));
+  ASSERT_TRUE(focusOn(run, "StartButton", "Down"));
+  press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(run.timeScale(), 1) << "A pressed PLAY";
+  press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(focusedName(run), "ShootButton") << "the d-pad moves the focus";
+  press(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_TRUE(run.world().paused());
+  press(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_FALSE(run.world().paused());
+  EXPECT_EQ(pad.handle(padButton(SDL_CONTROLLER_BUTTON_B, true), in), SdlInput::Action::Back);
+}
+
+}  // namespace
+}  // namespace engine::test
