@@ -7,7 +7,8 @@
 #   wait_for_file "$tmp/x.png"
 #   SH
 # `drive` runs its script in a fresh X server (dummy audio), with those two waits defined
-# and `set -e`. Skips the test when xvfb-run or xdotool is missing.
+# and `set -e`; XVFB_SCREEN (WIDTHxHEIGHT) sizes the X screen. Skips the test when
+# xvfb-run or xdotool is missing.
 set -euo pipefail
 bin=$1
 tmp=$(mktemp -d)
@@ -30,5 +31,5 @@ wait_for_file() {
 }
 SH
   cat >> "$tmp/drive.sh"
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 900x1400x24" bash "$tmp/drive.sh"
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${XVFB_SCREEN:-900x1400}x24" bash "$tmp/drive.sh"
 }
