@@ -11,7 +11,12 @@ drive <<SH
 pid=\$!
 wait_for_window
 xprop -id "\$win" WM_CLASS > "$tmp/class"
-xprop -id "\$win" -notype 32c _NET_WM_ICON > "$tmp/icon"
+# The icon is set just after the window appears: wait for it a moment.
+for i in \$(seq 50); do
+  xprop -id "\$win" -notype 32c _NET_WM_ICON > "$tmp/icon"
+  grep -q = "$tmp/icon" && break
+  sleep 0.1
+done
 kill -TERM \$pid
 wait \$pid || true
 SH
