@@ -98,7 +98,9 @@ void KeyFocus::afterSceneLoad(World& world) {
 
 void KeyFocus::afterInput(World& world) {
   InputState& in = world.input();
-  if (in.pointerDown()) focus_ = {};
+  // A finger on the screen ends keyboard use (Space's own finger is the keyboard's).
+  for (const InputEvent& e : in.pointerEvents())
+    if (e.kind == InputEvent::Kind::PointerDown && e.pointer != kKeyFinger) focus_ = {};
   struct Move {
     const char* button;
     Vec2 dir;

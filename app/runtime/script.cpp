@@ -215,12 +215,8 @@ bool Script::runDue(Runtime& rt, long frame, double t) {
     } else if (c->verb == "release") {
       w.input().queue({InputEvent::Kind::ButtonUp, {}, c->args[0]});
     } else if (c->verb == "key" || c->verb == "keyup") {
-      std::string_view button = buttonOfKey(c->args[0]);
-      ok = !button.empty();
+      ok = queueKey(w.input(), c->args[0], c->verb == "key");
       if (!ok) error = "no key \"" + c->args[0] + "\" (Space, Enter, Left, Right, Up, Down, P)";
-      if (ok)
-        w.input().queue({c->verb == "key" ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp, {},
-                         std::string(button)});
     } else if (c->verb == "slide") {
       ok = num(1, x) && rt.slide(c->args[0], x, error);
     } else if (c->verb == "quit") {

@@ -20,6 +20,15 @@ std::string_view buttonOfKey(std::string_view key) {
   return {};
 }
 
+bool queueKey(InputState& input, std::string_view key, bool down) {
+  std::string_view button = buttonOfKey(key);
+  if (button.empty()) return false;
+  input.queue({down ? Kind::ButtonDown : Kind::ButtonUp, {}, std::string(button)});
+  if (key == "Space")
+    input.queue({down ? Kind::PointerDown : Kind::PointerUp, kKeyTapPoint, {}, kKeyFinger});
+  return true;
+}
+
 bool InputState::buttonDown(std::string_view name) const {
   auto it = buttons_.find(name);
   return it != buttons_.end() && it->second.down;

@@ -22,6 +22,16 @@ namespace engine {
 // that presses none. Escape is the application's back, not a button.
 std::string_view buttonOfKey(std::string_view key);
 
+// Space is also the game's tap: a finger of its own (kKeyFinger) held at kKeyTapPoint, in
+// the middle of the play area, while the key is down, so a game that takes a tap or a hold
+// anywhere plays from the keyboard as from the screen.
+inline constexpr int kKeyFinger = 9;
+inline constexpr Vec2 kKeyTapPoint{360, 640};
+class InputState;
+// Queues what a key down or up means: its button and, for Space, the key's finger. False
+// for a key that means nothing.
+bool queueKey(InputState& input, std::string_view key, bool down);
+
 // A raw event, queued by a backend between frames.
 struct InputEvent {
   enum class Kind { PointerDown, PointerMove, PointerUp, ButtonDown, ButtonUp, Wheel };

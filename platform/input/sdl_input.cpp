@@ -118,11 +118,11 @@ SdlInput::Action SdlInput::handle(const SDL_Event& e, InputState& in) {
     }
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
-      if (auto b = buttonOfKey(keyName(e.key.keysym.sym)); !b.empty()) in.queue({K::ButtonDown, {}, std::string(b)});
+      queueKey(in, keyName(e.key.keysym.sym), true);
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) return Action::Back;
       break;
     case SDL_KEYUP:
-      if (auto b = buttonOfKey(keyName(e.key.keysym.sym)); !b.empty()) in.queue({K::ButtonUp, {}, std::string(b)});
+      queueKey(in, keyName(e.key.keysym.sym), false);
       break;
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_IsGameController(e.cdevice.which))
@@ -135,8 +135,7 @@ SdlInput::Action SdlInput::handle(const SDL_Event& e, InputState& in) {
         if (down) return Action::Back;
         break;
       }
-      for (std::string_view key : padKeys(e.cbutton.button))
-        in.queue({down ? K::ButtonDown : K::ButtonUp, {}, std::string(buttonOfKey(key))});
+      for (std::string_view key : padKeys(e.cbutton.button)) queueKey(in, key, down);
       break;
     }
     case SDL_CONTROLLERAXISMOTION: {

@@ -109,6 +109,57 @@ TEST(Keyboard, ScriptKeysPressTheirButtonsAndAnUnknownKeyIsReported) {
   EXPECT_EQ(reported, 1);
 }
 
+// The game's own objects as a player sees them (without the overlay and the focus ring).
+std::vector<std::string> gameView(GameRun& run) {
+  std::vector<std::string> out;
+  for (const Runtime::ObjectView& v : run.runtime().sceneView()) {
+    if (v.path.rfind(PauseOverlay::kRoot, 0) == 0 || v.path.rfind(KeyFocus::kRing, 0) == 0) continue;
+    out.push_back(v.path + " " + std::to_string(v.position.x) + " " + std::to_string(v.position.y) + " " +
+                  v.text.value_or(""));
+  }
+  return out;
+}
+
+struct SpaceCase {
+  const char* build;
+  std::vector<const char*> start;  // the buttons that start play, each reached with Down
+};
+
+class SpaceTaps : public ::testing::TestWithParam<SpaceCase> {};
+
+// Started with the arrows and Enter, a game that takes a tap (or a hold) anywhere takes
+// Space as that tap: the run that pressed it parts from a twin that did not.
+TEST_P(SpaceTaps, SpaceIsTheGamesTap) {
+  const SpaceCase& c = GetParam();
+  GameRun pressed(c.build, allGames());
+  GameRun twin(c.build, allGames());
+  for (GameRun* run : {&pressed, &twin}) {
+    run->frames(2);
+    for (const char* control : c.start) {
+      ASSERT_TRUE(focusOn(*run, control, "Down")) << c.build << ": " << control << ", not " << focusedName(*run);
+      key(*run, "Enter");
+      run->frames(3);
+    }
+    ASSERT_GT(run->timeScale(), 0) << c.build << " started";
+    run->frames(5);
+  }
+  ASSERT_EQ(gameView(pressed), gameView(twin)) << "the twins part before Space";
+  std::vector<std::string> errors;
+  Script script = Script::parse("f1 key Space\nf20 keyup Space\n", errors);
+  for (long f = 1; f <= 40; ++f) {
+    script.runDue(pressed.runtime(), f, 0);
+    pressed.frames(1);
+    twin.frames(1);
+  }
+  EXPECT_NE(gameView(pressed), gameView(twin)) << c.build << ": Space changed nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, SpaceTaps,
+                         ::testing::Values(SpaceCase{"stack", {"PlayButton", "PlayButton"}}, SpaceCase{"flip", {"StartButton"}},
+                                           SpaceCase{"colorswitch", {"StartButton"}},
+                                           SpaceCase{"rider", {"StartButton"}}, SpaceCase{"road", {"PlayButton"}}),
+                         [](const auto& info) { return std::string(info.param.build); });
+
 // ---------------------------------------------------------------- gamepad
 
 SDL_Event padButton(Uint8 button, bool down) {
