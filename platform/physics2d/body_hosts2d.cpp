@@ -281,6 +281,12 @@ void Physics2D::Impl::wakeSleepersUnder(const b2Fixture& fixture) {
 }
 
 void Physics2D::Impl::syncTransforms() {
+  // Which body a collider shapes changes only when a body comes or goes or an object
+  // changes parent: looked up then, not on every move.
+  if (GameObject::lastParentChange() != seenParentChange) {
+    seenParentChange = GameObject::lastParentChange();
+    topologyDirty = true;
+  }
   if (topologyDirty) {
     topologyDirty = false;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
@@ -295,23 +301,20 @@ void Physics2D::Impl::syncTransforms() {
     Host& h = *hosts[i];
     if (h.object->transformStamp() != h.syncedStamp) teleportToTransform(h);
   }
-  // Colliders whose object moved relative to its body, changed scale, or was re-parented.
+  // Colliders whose object moved relative to its body or changed scale.
   for (std::size_t i = 0; i < colliders.size(); ++i) {
     ColliderState& s = *colliders[i];
     GameObject& o = s.collider->gameObject();
-    if (s.host && o.transformStamp() == s.seenStamp && !s.shapeDirty) continue;
-    bool ownBody = s.host && s.host->rigidbody && s.host->object == &o;
-    if (!ownBody) {
-      Host* want = resolveHost(*s.collider);
-      if (want != s.host) {
-        detach(s);
-        attach(s, want);
-        continue;
-      }
-    }
+    if (o.transformStamp() == s.seenStamp && !s.shapeDirty) continue;
     s.seenStamp = o.transformStamp();
-    if (!s.shapeDirty && frameOf(s).nearlyEquals(s.frame)) continue;
-    rebuildShapes(s);
+    if (s.shapeDirty) {
+      rebuildShapes(s);
+      continue;
+    }
+    physics2d_detail::LocalFrame now = frameOf(s);
+    if (now.nearlyEquals(s.frame)) continue;
+    // Turned or moved within its body at the same scale: the pieces are carried along.
+    if (!replaceShapes(s, now)) rebuildShapes(s);
   }
 }
 

@@ -79,6 +79,7 @@ struct Physics2D::Impl {
   std::unordered_map<std::uint32_t, physics2d_detail::ColliderState*> colliderById;
   std::uint32_t nextColliderId = 1;
   bool topologyDirty = false;  // a body came or went: colliders may change hosts
+  std::uint64_t seenParentChange = 0;  // GameObject::lastParentChange() at the last sync
   bool stepping = false;
   // The world is going: bodies and fixtures stay in Box2D, which frees them with
   // itself, instead of leaving it one by one (each fixture's proxies taken out of the
@@ -123,12 +124,18 @@ struct Physics2D::Impl {
   physics2d_detail::LocalFrame frameOf(const physics2d_detail::ColliderState& s) const;
   void rebuildShapes(physics2d_detail::ColliderState& s);
   void destroyFixtures(physics2d_detail::ColliderState& s);
+
+  // shape_motion2d.cpp
+  // Carries the collider's shapes to the frame `now` when it differs from theirs by a
+  // turn and a shift only; false (nothing changed) otherwise.
+  bool replaceShapes(physics2d_detail::ColliderState& s, const physics2d_detail::LocalFrame& now);
   // Box2D keeps the proxies made since its last step in a list that every proxy taken
   // down is looked up in: after a scene's many fixtures were made and before a step,
   // taking them down costs their count squared. Pairing them now, as the next step
   // would, empties the list.
   void settleNewProxies();
   std::size_t proxiesSinceStep = 0;
+  std::uint64_t shapesBuilt = 0;
 
   // trigger_sweep2d.cpp
   void recordStepStart(physics2d_detail::Host& h);

@@ -51,6 +51,7 @@ Vec2 Physics2D::gravity() const { return physics2d_detail::fromB2(impl_->b2.GetG
 void Physics2D::setGravity(Vec2 g) { impl_->b2.SetGravity(physics2d_detail::toB2(g)); }
 
 void Physics2D::syncTransforms() { impl_->syncTransforms(); }
+std::uint64_t Physics2D::shapesBuilt() const { return impl_->shapesBuilt; }
 
 void Physics2D::beforeWorldTeardown(World&) { impl_->closing = true; }
 

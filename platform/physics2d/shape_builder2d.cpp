@@ -60,8 +60,30 @@ LocalFrame Physics2D::Impl::frameOf(const ColliderState& s) const {
   if (!s.host) return f;
   const GameObject& body = *s.host->object;
   const GameObject& o = s.collider->gameObject();
-  Vec2 bp = body.position().xy();
   float a = physics2d_detail::bodyAngleFor(body, 0);
+  // Composed from the local poses between the body and the collider, never through world
+  // coordinates: far from the origin their rounding would make a still collider seem to
+  // move against its body at every turn, and rebuild its shapes.
+  const GameObject* chain[32];
+  int depth = 0;
+  const GameObject* x = &o;
+  for (; x && x != &body && depth < 32; x = x->parent()) chain[depth++] = x;
+  if (x == &body) {
+    Vec3 pos{0, 0, 0};
+    Quat rot = Quat::zRotation(-a * kRadToDeg) * body.rotation();
+    Vec3 scale = body.lossyScale();
+    for (int i = depth - 1; i >= 0; --i) {
+      const GameObject& c = *chain[i];
+      pos = pos + rot.rotate(Vec3::scaled(scale, c.localPosition()));
+      rot = (rot * c.localRotation()).normalized();
+      scale = Vec3::scaled(scale, c.localScale());
+    }
+    f.origin = pos.xy();
+    f.ex = rot.rotate({scale.x, 0, 0}).xy();
+    f.ey = rot.rotate({0, scale.y, 0}).xy();
+    return f;
+  }
+  Vec2 bp = body.position().xy();
   float c = std::cos(-a), sn = std::sin(-a);
   auto toBody = [&](Vec3 w) { return rotate(w.xy() - bp, c, sn); };
   Vec2 p0 = toBody(o.transformPoint({0, 0, 0}));
@@ -98,6 +120,7 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
   s.seenStamp = col.gameObject().transformStamp();
   s.shapeDirty = false;
   if (!s.host) return;
+  ++shapesBuilt;
   b2Body* body = s.host->body;
   const LocalFrame& fr = s.frame;
   auto toBody = [&](Vec2 local) {
