@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -136,6 +137,8 @@ struct Physics2D::Impl {
   void settleNewProxies();
   std::size_t proxiesSinceStep = 0;
   std::uint64_t shapesBuilt = 0;
+  // A polygon outline (its points in body units, as bytes) and its convex pieces.
+  std::unordered_map<std::string, std::vector<b2PolygonShape>> polygonPieces;
 
   // trigger_sweep2d.cpp
   void recordStepStart(physics2d_detail::Host& h);

@@ -1,6 +1,7 @@
 // Colliders' settings and their objects' transforms into Box2D fixtures.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -42,6 +43,9 @@ constexpr float kWeld = 2 * b2_linearSlop;
 // overflow a float, which Box2D asserts on; a scale or offset that puts a collider there
 // leaves it out instead. Games' colliders lie within a thousandth of it.
 constexpr float kMaxReach = 1e7f;
+
+// Outlines whose pieces are kept; past that the list starts again.
+constexpr std::size_t kKnownOutlines = 512;
 
 bool withinReach(b2Vec2 p) { return std::fabs(p.x) <= kMaxReach && std::fabs(p.y) <= kMaxReach; }
 
@@ -201,12 +205,24 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
       outline.push_back({q.x, q.y});
     }
     if (outOfReach) outline.clear();
-    for (const auto& piece :
-         physics2d_detail::convexPieces(outline, kWeld, b2_maxPolygonVertices)) {
-      std::vector<b2Vec2> pts;
-      for (Vec2 p : piece) pts.push_back({p.x, p.y});
-      addPolygon(pts);
+    // Scenes repeat outlines (every ring of a kind has the same arcs): each is cut into
+    // pieces once.
+    std::string key(reinterpret_cast<const char*>(outline.data()), outline.size() * sizeof(Vec2));
+    auto known = polygonPieces.find(key);
+    if (known == polygonPieces.end()) {
+      std::vector<b2PolygonShape> shapes;
+      for (const auto& piece : physics2d_detail::convexPieces(outline, kWeld, b2_maxPolygonVertices)) {
+        std::vector<b2Vec2> pts;
+        for (Vec2 p : piece) pts.push_back({p.x, p.y});
+        if (!validPiece(pts)) continue;
+        b2PolygonShape shape;
+        shape.Set(pts.data(), static_cast<int32>(pts.size()));
+        shapes.push_back(shape);
+      }
+      if (polygonPieces.size() >= kKnownOutlines) polygonPieces.clear();
+      known = polygonPieces.emplace(std::move(key), std::move(shapes)).first;
     }
+    for (const b2PolygonShape& shape : known->second) add(shape);
   } else if (auto* edge = dynamic_cast<const EdgeCollider2D*>(&col)) {
     std::vector<b2Vec2> pts;
     for (Vec2 p : edge->points()) {
