@@ -75,6 +75,7 @@ Host* Physics2D::Impl::addBodyHost(Rigidbody2D& rb) {
   def.gravityScale = rb.gravityScale_;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(h);
   h->body = b2.CreateBody(&def);
+  nonDynamicChanged = true;
   h->rigidbody = &rb;
   h->object = &o;
   h->index = hosts.size();
@@ -109,6 +110,7 @@ void Physics2D::Impl::applyKeptPushes() {
 }
 
 void Physics2D::Impl::removeHostRecord(Host* h) {
+  nonDynamicChanged = true;
   if (closing) {
     h->body->GetUserData().pointer = 0;
   } else {
@@ -249,6 +251,7 @@ void Physics2D::Impl::teleportToTransform(Host& h) {
   h.body->SetTransform(physics2d_detail::toB2(o.position().xy()),
                        physics2d_detail::bodyAngleFor(o, h.body->GetAngle()));
   if (h.body->GetType() != b2_staticBody) h.body->SetAwake(true);
+  if (h.body->GetType() == b2_staticBody) nonDynamicChanged = true;
   // A moved body (a static one too) must not leave sleeping bodies resting on nothing,
   // nor land on sleeping ones unseen.
   for (b2ContactEdge* e = h.body->GetContactList(); e; e = e->next)

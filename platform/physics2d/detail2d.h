@@ -61,6 +61,10 @@ struct Host {
   bool moving = false;
   b2Vec2 stepStartCenter{0, 0};
   float stepStartAngle = 0;  // radians
+  // The pose at the last look for trigger overlaps with other non-dynamic bodies.
+  bool overlapSeen = false;
+  b2Vec2 overlapPosition{0, 0};
+  float overlapAngle = 0;
 };
 
 }  // namespace engine::physics2d_detail
@@ -91,6 +95,9 @@ struct Physics2D::Impl {
   bool sleepersKnown = false, anyAsleep = false;
   std::vector<physics2d_detail::Host*> parented;         // scratch for writeBack
   std::vector<physics2d_detail::Host*> kinematic;        // scratch for the overlap tests
+  // Shapes came, went or changed since the last overlap test: all kinematic bodies are
+  // looked at again, not only those that moved.
+  bool nonDynamicChanged = true;
   std::vector<physics2d_detail::ContactEvent2D> events;  // scratch for delivery
   std::vector<Rigidbody2D*> pushed;  // bodies with pushes kept for their first step
   int sensorFixtures = 0;            // no trigger, nothing to sweep

@@ -104,6 +104,7 @@ void Physics2D::Impl::settleNewProxies() {
 }
 
 void Physics2D::Impl::destroyFixtures(ColliderState& s) {
+  if (!s.fixtures.empty()) nonDynamicChanged = true;
   if (!s.fixtures.empty() && !closing) settleNewProxies();
   for (b2Fixture* f : s.fixtures) {
     if (f->IsSensor()) --sensorFixtures;
@@ -142,6 +143,7 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
   def.density = col.isTrigger() ? 0.0f : 1.0f;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&s);
   auto add = [&](const b2Shape& shape, const b2Shape* massShape = nullptr) {
+    nonDynamicChanged = true;
     def.shape = &shape;
     s.fixtures.push_back(body->CreateFixture(&def));
     proxiesSinceStep += static_cast<std::size_t>(def.shape->GetChildCount());  // a chain: one per edge

@@ -94,6 +94,7 @@ bool Physics2D::Impl::replaceShapes(ColliderState& s, const LocalFrame& now) {
     md.center = centre;
   }
   s.frame = now;
+  nonDynamicChanged = true;
   b2Body* body = s.host->body;
   // Puts the moved shapes' proxies where they now are (the body itself stays).
   body->SetTransform(body->GetPosition(), body->GetAngle());
