@@ -60,6 +60,7 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   ro.seed = o.seed;
   ro.adsMode = o.ads;
   ro.adTuning = o.adTuning;
+  ro.keptEvents = 0;  // each is printed as it comes
   // A recording replays from the progress it started with: in memory, so the player's
   // own is never touched, unless a data folder is given.
   MemoryStore replayStore;

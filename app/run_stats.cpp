@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/core/world.h"
@@ -33,21 +34,35 @@ void RunStats::firstFrame() {
   cpuAtFirst_ = cpuSeconds();
 }
 
-void RunStats::frame(double seconds) { times_.push_back(seconds); }
+void RunStats::frame(double seconds) {
+  seconds = std::max(seconds, 0.0);
+  ++frames_;
+  sum_ += seconds;
+  worst_ = std::max(worst_, seconds);
+  std::size_t b = seconds <= kFirstBucket ? 0 : static_cast<std::size_t>(std::log(seconds / kFirstBucket) / std::log(kGrowth)) + 1;
+  if (b >= buckets_.size()) buckets_.resize(b + 1, 0);
+  ++buckets_[b];
+}
 
 std::string RunStats::frameLine() const {
   char buf[160];
-  if (times_.empty()) {
+  if (frames_ == 0) {
     std::snprintf(buf, sizeof buf, "frames 0");
     return buf;
   }
-  std::vector<double> t = times_;
-  std::sort(t.begin(), t.end());
-  double sum = 0;
-  for (double s : t) sum += s;
-  std::size_t p99 = std::min(t.size() - 1, (t.size() * 99 + 99) / 100 - 1);
-  std::snprintf(buf, sizeof buf, "frames %zu, mean %.3f ms, 99th percentile %.3f ms, worst %.3f ms",
-                t.size(), sum / t.size() * 1e3, t[p99] * 1e3, t.back() * 1e3);
+  // The frame that 99% of frames are no slower than: the top of its bucket, at most the worst.
+  long rank = (frames_ * 99 + 99) / 100;
+  long seen = 0;
+  double p99 = worst_;
+  for (std::size_t b = 0; b < buckets_.size(); ++b) {
+    seen += buckets_[b];
+    if (seen >= rank) {
+      p99 = std::min(worst_, kFirstBucket * std::pow(kGrowth, static_cast<double>(b)));
+      break;
+    }
+  }
+  std::snprintf(buf, sizeof buf, "frames %ld, mean %.3f ms, 99th percentile %.3f ms, worst %.3f ms", frames_,
+                sum_ / frames_ * 1e3, p99 * 1e3, worst_ * 1e3);
   return buf;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ class RunStats {
   // A window's presented frame (after the pause to its deadline).
   void presented() { ++presented_; }
 
-  long frames() const { return static_cast<long>(times_.size()); }
+  long frames() const { return frames_; }
   // "frames N, mean X ms, 99th percentile Y ms, worst Z ms"
   std::string frameLine() const;
   // "objects N, bodies B, peak memory M MB, start to first frame S ms"
@@ -30,7 +31,13 @@ class RunStats {
   std::string windowLine() const;
 
  private:
-  std::vector<double> times_;  // seconds
+  // Frame times by bucket, each 1% wider than the one before, so a run of any length
+  // costs the same memory; the 99th percentile is told to within 1%.
+  static constexpr double kFirstBucket = 1e-7;  // seconds
+  static constexpr double kGrowth = 1.01;
+  std::vector<std::uint32_t> buckets_;
+  long frames_ = 0;
+  double sum_ = 0, worst_ = 0;
   Clock::time_point first_{};
   double cpuAtFirst_ = 0;  // seconds of CPU the process had used by the first frame
   long presented_ = 0;

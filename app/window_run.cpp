@@ -22,8 +22,9 @@ namespace engine {
 namespace {
 constexpr const char* kHub = "hub";
 constexpr double kBackgroundSaveSeconds = 2.0;
+constexpr std::size_t kReportedEvents = 200;
 
-// F9: the session so far (ending here), a screenshot, the store and the version, in a
+// F9: the session so far (ending here), its newest events, a screenshot, the store and the version, in a
 // folder of their own under the data folder's reports/.
 void saveBugReport(Runtime& rt, const SessionRecorder& recorder, const std::filesystem::path& dataDir, long frame,
                    std::ostream& err) {
@@ -40,10 +41,12 @@ void saveBugReport(Runtime& rt, const SessionRecorder& recorder, const std::file
   recording << recorder.text() << "f" << frame << " quit\n";
   std::ofstream store(dir / "store.txt");
   for (const auto& [key, value] : rt.store().snapshot()) store << key << "=" << value << "\n";
+  std::ofstream events(dir / "events.txt");
+  for (const RunEvent& e : rt.events()) events << e.frame << "\t" << e.kind << "\t" << e.text << "\n";
   std::ofstream version(dir / "version.txt");
   version << "minigames " << MINIGAMES_VERSION << "\n";
   bool shot = saveScreenshot(rt.world(), (dir / "screenshot.png").string(), rt.sharedAssets(), 0);
-  if (ec || !recording || !store || !version || !shot) {
+  if (ec || !recording || !store || !events || !version || !shot) {
     err << "error: the bug report could not be written in full to " << dir.string() << "\n";
     return;
   }
@@ -67,6 +70,7 @@ int runWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
   ro.adsMode = o.ads;
   ro.adTuning = o.adTuning;
   ro.audio = [](Log& log) { return std::make_unique<MixerAudio>(log); };
+  ro.keptEvents = kReportedEvents;  // the newest, for a bug report
   if (!o.dataDir.empty()) {
     ro.dataDir = o.dataDir;
   } else {

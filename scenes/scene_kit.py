@@ -11,13 +11,27 @@ import json
 import os
 
 
-def write_json(path, data, indent=None):
-    """Writes `data` as JSON with a final newline, on one line unless given an `indent`
-    (spaces a level, for a file people read by hand): the game reads its generated scenes
-    at every start, and they are edited through their generators. Keys and values keep
-    the `"key": value` spelling of the hand-written files."""
+def dumps(value, pad="", width=100):
+    """`value` as indented JSON: a list or object that fits on its line within `width`
+    characters stays on it, a longer one puts each of its items on a line of its own."""
+    flat = json.dumps(value)
+    if len(pad) + len(flat) <= width or not isinstance(value, (list, dict)) or not value:
+        return flat
+    inner = pad + "  "
+    if isinstance(value, dict):
+        items = ["%s%s: %s" % (inner, json.dumps(k), dumps(v, inner, width)) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    items = [inner + dumps(v, inner, width) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+
+
+def write_json(path, data, width=100):
+    """Writes `data` as JSON with a final newline, indented as `dumps` does, so that its
+    diffs and searches read as those of a hand-written file; generated files are still
+    edited through their generators. Keys and values keep the `"key": value` spelling of
+    the hand-written files."""
     with open(path, "w") as f:
-        json.dump(data, f, indent=indent)
+        f.write(dumps(data, "", width))
         f.write("\n")
 
 

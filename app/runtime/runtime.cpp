@@ -107,7 +107,15 @@ bool Runtime::finish(std::string& unsaved) {
 void Runtime::record(const std::string& kind, const std::string& text, long frame, bool warning) {
   if (frame < 0) frame = world_ ? world_->time().frameCount() : lastFrame_;
   RunEvent e{frame, kind, text, warning};
+  if (kind == "error") {
+    ++errorsRecorded_;
+    lastError_ = text;
+  }
   if (listener_) listener_(e);
+  // Until a listener comes, a few are held for it even when none are to be kept.
+  std::size_t keep = listener_ ? options_.keptEvents : std::max(options_.keptEvents, kHeldForListener);
+  if (keep == 0) return;
+  if (events_.size() >= keep) events_.pop_front();
   events_.push_back(std::move(e));
 }
 
@@ -164,12 +172,11 @@ bool Runtime::openBuild(const std::string& name, std::string& error) {
   // freeze the next (the time scale otherwise outlives scene loads).
   world_->time().setTimeScale(1);
   world_->clearResolutionRequest();
-  std::size_t seen = events_.size();
+  std::uint64_t errorsBefore = errorsRecorded_;
   // Objects one build kept across its loads are its own: they go with it.
   if (!world_->loadSceneNow(first, true)) {
     error = "cannot load scene \"" + first + "\"";
-    for (std::size_t i = seen; i < events_.size(); ++i)
-      if (events_[i].kind == "error") error = events_[i].text;
+    if (errorsRecorded_ != errorsBefore) error = lastError_;
     world_->setBuild(previous, loader_.get());  // the scene being played stays, with its build
     return false;
   }

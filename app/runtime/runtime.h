@@ -4,7 +4,9 @@
 // tests, the benchmarks and the windowed application all drive it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -39,6 +41,11 @@ struct RuntimeOptions {
   AdTuning adTuning;  // the house ads' delay, fill rate and interval
   // The audio device; null: silent (headless runs and tests).
   std::function<std::unique_ptr<AudioBackend>(Log&)> audio;
+  // How many of the newest events events() keeps: all of them by default (tests read
+  // them back); a run that hands each to a listener as it comes keeps none or a few,
+  // so its memory does not grow with its length.
+  std::size_t keptEvents = kAllEvents;
+  static constexpr std::size_t kAllEvents = static_cast<std::size_t>(-1);
 };
 
 // One thing that happened during a run, as the headless runner prints it.
@@ -97,12 +104,14 @@ class Runtime {
   SettingsStore& store() { return *store_; }
   AdService& ads() { return *ads_; }
 
-  // Every event so far; `onEvent` is first handed those (a damaged store is reported while
-  // the runtime is built) and then sees each as it happens.
-  const std::vector<RunEvent>& events() const { return events_; }
+  // The events kept so far (all, unless the options keep fewer: then the newest);
+  // `onEvent` is first handed those (a damaged store is reported while the runtime is
+  // built) and then sees each as it happens.
+  const std::deque<RunEvent>& events() const { return events_; }
   void onEvent(std::function<void(const RunEvent&)> f) {
     listener_ = std::move(f);
     for (const RunEvent& e : events_) listener_(e);
+    while (events_.size() > options_.keptEvents) events_.pop_front();
   }
   void clearEvents() { events_.clear(); }
   // Log lines (info) in order, for tests.
@@ -148,8 +157,11 @@ class Runtime {
   SettingsStore* store_ = nullptr;
   AdService* ads_ = nullptr;
   std::unique_ptr<World> world_;
-  std::vector<RunEvent> events_;
+  std::deque<RunEvent> events_;
   std::function<void(const RunEvent&)> listener_;
+  static constexpr std::size_t kHeldForListener = 256;
+  std::uint64_t errorsRecorded_ = 0;  // "error" events so far, kept or not
+  std::string lastError_;             // the newest one's text
   std::vector<std::function<void()>> posted_;
   std::optional<Vec2> screenPointOf(const std::string& name, std::string& error);
   struct Hold {

@@ -9,9 +9,11 @@ namespace engine {
 namespace {
 std::uint64_t gLastStamp = 0;
 std::uint64_t gLastChange = 0;  // the newest stamp that some transformStamp reads
+std::uint64_t gParentChanges = 0;
 }
 
 std::uint64_t GameObject::lastStampChange() { return gLastChange; }
+std::uint64_t GameObject::lastParentChange() { return gParentChanges; }
 
 GameObject::GameObject(World& world, ObjectHandle handle, std::string name)
     : world_(&world), handle_(handle), name_(std::move(name)) {
@@ -136,6 +138,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     world_->setRoot(this, false);
   }
   parent_ = parent;
+  ++gParentChanges;
   if (parent_) {
     parent_->children_.push_back(this);
   } else {

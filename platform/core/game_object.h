@@ -82,6 +82,9 @@ class GameObject {
   // The newest change to any object's transformStamp, so physics can tell in one
   // comparison that no transform in the scene moved since it last looked.
   static std::uint64_t lastStampChange();
+  // Grows whenever any object changes parent, so physics can keep which body each
+  // collider shapes until the hierarchy changes.
+  static std::uint64_t lastParentChange();
   // Writes a pose that physics computed, without bumping the stamp.
   void setPoseFromPhysics(Vec3 worldPosition, Quat worldRotation);
 

@@ -47,7 +47,18 @@ std::optional<std::string> FileAssetSource::read(const std::string& path) const 
   if (full.empty()) return std::nullopt;
   std::ifstream in(full, std::ios::binary);
   if (!in) return std::nullopt;
-  // In blocks: a scene file can be a megabyte, and character by character is slow.
+  // In one read of the file's size where it can be told (a scene file can be large),
+  // else in blocks; never character by character.
+  std::error_code ec;
+  auto size = fs::file_size(full, ec);
+  if (!ec) {
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.gcount() == static_cast<std::streamsize>(bytes.size()) && in.peek() == std::char_traits<char>::eof())
+      return bytes;
+    in.clear();
+    in.seekg(0);
+  }
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) return std::nullopt;

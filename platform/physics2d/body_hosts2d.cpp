@@ -75,6 +75,7 @@ Host* Physics2D::Impl::addBodyHost(Rigidbody2D& rb) {
   def.gravityScale = rb.gravityScale_;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(h);
   h->body = b2.CreateBody(&def);
+  nonDynamicChanged = true;
   h->rigidbody = &rb;
   h->object = &o;
   h->index = hosts.size();
@@ -109,6 +110,7 @@ void Physics2D::Impl::applyKeptPushes() {
 }
 
 void Physics2D::Impl::removeHostRecord(Host* h) {
+  nonDynamicChanged = true;
   if (closing) {
     h->body->GetUserData().pointer = 0;
   } else {
@@ -249,6 +251,7 @@ void Physics2D::Impl::teleportToTransform(Host& h) {
   h.body->SetTransform(physics2d_detail::toB2(o.position().xy()),
                        physics2d_detail::bodyAngleFor(o, h.body->GetAngle()));
   if (h.body->GetType() != b2_staticBody) h.body->SetAwake(true);
+  if (h.body->GetType() == b2_staticBody) nonDynamicChanged = true;
   // A moved body (a static one too) must not leave sleeping bodies resting on nothing,
   // nor land on sleeping ones unseen.
   for (b2ContactEdge* e = h.body->GetContactList(); e; e = e->next)
@@ -281,6 +284,12 @@ void Physics2D::Impl::wakeSleepersUnder(const b2Fixture& fixture) {
 }
 
 void Physics2D::Impl::syncTransforms() {
+  // Which body a collider shapes changes only when a body comes or goes or an object
+  // changes parent: looked up then, not on every move.
+  if (GameObject::lastParentChange() != seenParentChange) {
+    seenParentChange = GameObject::lastParentChange();
+    topologyDirty = true;
+  }
   if (topologyDirty) {
     topologyDirty = false;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
@@ -295,23 +304,20 @@ void Physics2D::Impl::syncTransforms() {
     Host& h = *hosts[i];
     if (h.object->transformStamp() != h.syncedStamp) teleportToTransform(h);
   }
-  // Colliders whose object moved relative to its body, changed scale, or was re-parented.
+  // Colliders whose object moved relative to its body or changed scale.
   for (std::size_t i = 0; i < colliders.size(); ++i) {
     ColliderState& s = *colliders[i];
     GameObject& o = s.collider->gameObject();
-    if (s.host && o.transformStamp() == s.seenStamp && !s.shapeDirty) continue;
-    bool ownBody = s.host && s.host->rigidbody && s.host->object == &o;
-    if (!ownBody) {
-      Host* want = resolveHost(*s.collider);
-      if (want != s.host) {
-        detach(s);
-        attach(s, want);
-        continue;
-      }
-    }
+    if (o.transformStamp() == s.seenStamp && !s.shapeDirty) continue;
     s.seenStamp = o.transformStamp();
-    if (!s.shapeDirty && frameOf(s).nearlyEquals(s.frame)) continue;
-    rebuildShapes(s);
+    if (s.shapeDirty) {
+      rebuildShapes(s);
+      continue;
+    }
+    physics2d_detail::LocalFrame now = frameOf(s);
+    if (now.nearlyEquals(s.frame)) continue;
+    // Turned or moved within its body at the same scale: the pieces are carried along.
+    if (!replaceShapes(s, now)) rebuildShapes(s);
   }
 }
 

@@ -61,6 +61,7 @@ void Collider2D::applyFilter() {
   f.maskBits = meets_;
   // Box2D re-tests the contacts; pairs that no longer meet end as any contact ends.
   for (b2Fixture* fx : state_->fixtures) fx->SetFilterData(f);
+  if (physics_) physics_->impl().nonDynamicChanged = true;
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

@@ -73,41 +73,55 @@ void ContactTracker2D::touch(const b2Fixture* fa, const b2Fixture* fb, int delta
   }
 }
 
-void ContactTracker2D::updateNonDynamicOverlaps(b2World& world,
-                                                const std::vector<Host*>& kinematic) {
+void ContactTracker2D::updateNonDynamicOverlaps(b2World& world, const std::vector<Host*>& kinematic,
+                                                bool everything) {
+  // One query a body, over the bounds of all its shapes: what it meets besides its own
+  // shapes is then tested against each of them.
   struct Query final : b2QueryCallback {
-    const b2Fixture* self = nullptr;
-    int selfChild = 0;
-    std::unordered_set<FixturePair, FixturePairHash>* found = nullptr;
-    b2ContactFilter* filter = nullptr;
+    const b2Body* self = nullptr;
+    std::vector<b2Fixture*>* met = nullptr;
     bool ReportFixture(b2Fixture* other) override {
-      if (other->GetBody() == self->GetBody()) return true;
+      if (other->GetBody() == self) return true;
       if (other->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D's own case
-      if (!self->IsSensor() && !other->IsSensor()) return true;
-      if (!filter->ShouldCollide(const_cast<b2Fixture*>(self), other)) return true;  // layers
-      FixturePair key = self < other ? FixturePair{self, other} : FixturePair{other, self};
-      if (found->count(key)) return true;
-      const b2Transform& xa = self->GetBody()->GetTransform();
-      const b2Transform& xb = other->GetBody()->GetTransform();
-      for (int c = 0; c < other->GetShape()->GetChildCount(); ++c)
-        if (b2TestOverlap(self->GetShape(), selfChild, other->GetShape(), c, xa, xb)) {
-          found->insert(key);
-          break;
-        }
+      met->push_back(other);
       return true;
     }
   } query;
+  b2ContactFilter* filter = world.GetContactManager().m_contactFilter;
+  auto test = [&](b2Fixture* mine, b2Fixture* other) {
+    if (!mine->IsSensor() && !other->IsSensor()) return;
+    if (!filter->ShouldCollide(mine, other)) return;  // layers
+    FixturePair key = mine < other ? FixturePair{mine, other} : FixturePair{other, mine};
+    if (scratch_.count(key)) return;
+    const b2Transform& xa = mine->GetBody()->GetTransform();
+    const b2Transform& xb = other->GetBody()->GetTransform();
+    for (int ca = 0; ca < mine->GetShape()->GetChildCount(); ++ca)
+      for (int cb = 0; cb < other->GetShape()->GetChildCount(); ++cb)
+        if (b2TestOverlap(mine->GetAABB(ca), other->GetAABB(cb)) &&
+            b2TestOverlap(mine->GetShape(), ca, other->GetShape(), cb, xa, xb)) {
+          scratch_.insert(key);
+          return;
+        }
+  };
   scratch_.clear();
-  query.found = &scratch_;
-  query.filter = world.GetContactManager().m_contactFilter;
+  if (!everything) {
+    movedBodies_.clear();
+    for (const Host* h : kinematic) movedBodies_.insert(h->body);
+    for (const FixturePair& p : overlaps_)
+      if (!movedBodies_.count(p.a->GetBody()) && !movedBodies_.count(p.b->GetBody())) scratch_.insert(p);
+  }
+  query.met = &met_;
   for (Host* h : kinematic) {
-    for (const b2Fixture* f = h->body->GetFixtureList(); f; f = f->GetNext()) {
-      query.self = f;
-      for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) {
-        query.selfChild = c;
-        world.QueryAABB(&query, f->GetAABB(c));
-      }
-    }
+    b2Fixture* first = h->body->GetFixtureList();
+    if (!first) continue;
+    b2AABB bounds = first->GetAABB(0);
+    for (b2Fixture* f = first; f; f = f->GetNext())
+      for (int c = 0; c < f->GetShape()->GetChildCount(); ++c) bounds.Combine(f->GetAABB(c));
+    query.self = h->body;
+    met_.clear();
+    world.QueryAABB(&query, bounds);
+    for (b2Fixture* other : met_)
+      for (b2Fixture* f = first; f; f = f->GetNext()) test(f, other);
   }
   for (const FixturePair& p : scratch_)
     if (!overlaps_.count(p)) touch(p.a, p.b, +1, nullptr);

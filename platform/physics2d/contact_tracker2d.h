@@ -38,8 +38,10 @@ class ContactTracker2D final : public b2ContactListener {
   void EndContact(b2Contact* contact) override;
 
   // Trigger pairs between a kinematic body and a static or kinematic one, which Box2D
-  // never puts in contact. Call after each step with the kinematic hosts.
-  void updateNonDynamicOverlaps(b2World& world, const std::vector<Host*>& kinematic);
+  // never puts in contact. Call after each step with the kinematic hosts that moved;
+  // pairs between bodies none of which moved stand as they were, unless `everything`
+  // (shapes came, went or changed since the last call): then `moved` must hold all.
+  void updateNonDynamicOverlaps(b2World& world, const std::vector<Host*>& moved, bool everything);
   // A fixture is about to be destroyed: its own overlap entries go (as Box2D's contacts
   // do through EndContact).
   void forgetFixture(const b2Fixture* f);
@@ -78,6 +80,8 @@ class ContactTracker2D final : public b2ContactListener {
   std::vector<std::uint64_t> dirty_;
   std::unordered_set<FixturePair, FixturePairHash> overlaps_;
   std::unordered_set<FixturePair, FixturePairHash> scratch_;
+  std::unordered_set<const b2Body*> movedBodies_;  // scratch
+  std::vector<b2Fixture*> met_;                    // scratch
 };
 
 }  // namespace engine::physics2d_detail

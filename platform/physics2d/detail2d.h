@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -60,6 +61,10 @@ struct Host {
   bool moving = false;
   b2Vec2 stepStartCenter{0, 0};
   float stepStartAngle = 0;  // radians
+  // The pose at the last look for trigger overlaps with other non-dynamic bodies.
+  bool overlapSeen = false;
+  b2Vec2 overlapPosition{0, 0};
+  float overlapAngle = 0;
 };
 
 }  // namespace engine::physics2d_detail
@@ -79,6 +84,7 @@ struct Physics2D::Impl {
   std::unordered_map<std::uint32_t, physics2d_detail::ColliderState*> colliderById;
   std::uint32_t nextColliderId = 1;
   bool topologyDirty = false;  // a body came or went: colliders may change hosts
+  std::uint64_t seenParentChange = 0;  // GameObject::lastParentChange() at the last sync
   bool stepping = false;
   // The world is going: bodies and fixtures stay in Box2D, which frees them with
   // itself, instead of leaving it one by one (each fixture's proxies taken out of the
@@ -89,6 +95,9 @@ struct Physics2D::Impl {
   bool sleepersKnown = false, anyAsleep = false;
   std::vector<physics2d_detail::Host*> parented;         // scratch for writeBack
   std::vector<physics2d_detail::Host*> kinematic;        // scratch for the overlap tests
+  // Shapes came, went or changed since the last overlap test: all kinematic bodies are
+  // looked at again, not only those that moved.
+  bool nonDynamicChanged = true;
   std::vector<physics2d_detail::ContactEvent2D> events;  // scratch for delivery
   std::vector<Rigidbody2D*> pushed;  // bodies with pushes kept for their first step
   int sensorFixtures = 0;            // no trigger, nothing to sweep
@@ -123,12 +132,20 @@ struct Physics2D::Impl {
   physics2d_detail::LocalFrame frameOf(const physics2d_detail::ColliderState& s) const;
   void rebuildShapes(physics2d_detail::ColliderState& s);
   void destroyFixtures(physics2d_detail::ColliderState& s);
+
+  // shape_motion2d.cpp
+  // Carries the collider's shapes to the frame `now` when it differs from theirs by a
+  // turn and a shift only; false (nothing changed) otherwise.
+  bool replaceShapes(physics2d_detail::ColliderState& s, const physics2d_detail::LocalFrame& now);
   // Box2D keeps the proxies made since its last step in a list that every proxy taken
   // down is looked up in: after a scene's many fixtures were made and before a step,
   // taking them down costs their count squared. Pairing them now, as the next step
   // would, empties the list.
   void settleNewProxies();
   std::size_t proxiesSinceStep = 0;
+  std::uint64_t shapesBuilt = 0;
+  // A polygon outline (its points in body units, as bytes) and its convex pieces.
+  std::unordered_map<std::string, std::vector<b2PolygonShape>> polygonPieces;
 
   // trigger_sweep2d.cpp
   void recordStepStart(physics2d_detail::Host& h);

@@ -51,6 +51,7 @@ Vec2 Physics2D::gravity() const { return physics2d_detail::fromB2(impl_->b2.GetG
 void Physics2D::setGravity(Vec2 g) { impl_->b2.SetGravity(physics2d_detail::toB2(g)); }
 
 void Physics2D::syncTransforms() { impl_->syncTransforms(); }
+std::uint64_t Physics2D::shapesBuilt() const { return impl_->shapesBuilt; }
 
 void Physics2D::beforeWorldTeardown(World&) { impl_->closing = true; }
 
@@ -109,7 +110,23 @@ void Physics2D::physicsStep(World&, float seconds) {
     h.body->SetAngularVelocity(h.savedAngularVelocity);
   }
   m.writeBack();
-  m.contacts.updateNonDynamicOverlaps(m.b2, m.kinematic);
+  // Only kinematic bodies that moved can have begun or stopped overlapping, unless
+  // shapes changed.
+  bool everything = m.nonDynamicChanged;
+  m.nonDynamicChanged = false;
+  std::size_t kept = 0;
+  for (Host* h : m.kinematic) {
+    b2Vec2 p = h->body->GetPosition();
+    float a = h->body->GetAngle();
+    bool moved = everything || !h->overlapSeen || p.x != h->overlapPosition.x || p.y != h->overlapPosition.y ||
+                 a != h->overlapAngle;
+    h->overlapSeen = true;
+    h->overlapPosition = p;
+    h->overlapAngle = a;
+    if (moved) m.kinematic[kept++] = h;
+  }
+  m.kinematic.resize(kept);
+  m.contacts.updateNonDynamicOverlaps(m.b2, m.kinematic, everything);
   m.events.clear();
   m.contacts.collect(m.events);
   if (!m.moving.empty()) m.sweepTriggers(m.events);

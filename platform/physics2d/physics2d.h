@@ -23,6 +23,8 @@
 // passing a static collider (or another kinematic one) reports like any other.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <vector>
 
@@ -80,6 +82,9 @@ class Physics2D final : public WorldSystem {
   // Brings bodies and shapes up to date with transforms now (done before every step and
   // every query anyway).
   void syncTransforms();
+  // How many times a collider's shapes were made from its settings so far (diagnostics:
+  // moving or turning colliders carries their shapes and makes none).
+  std::uint64_t shapesBuilt() const;
 
   // WorldSystem
   void physicsStep(World& world, float seconds) override;

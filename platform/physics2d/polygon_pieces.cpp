@@ -46,6 +46,41 @@ bool selfCrossing(const std::vector<Vec2>& poly) {
   return false;
 }
 
+// Two pieces sharing an edge become one while their union stays convex and small enough
+// (a strip of triangles becomes a strip of quadrilaterals): fewer shapes for the physics
+// to keep and move.
+void mergePieces(std::vector<std::vector<Vec2>>& pieces, float weld, int maxVertices) {
+  auto findEdge = [](const std::vector<Vec2>& p, Vec2 a, Vec2 b) -> std::ptrdiff_t {
+    for (std::size_t i = 0; i < p.size(); ++i)
+      if (p[i] == a && p[(i + 1) % p.size()] == b) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+  };
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (std::size_t i = 0; i < pieces.size() && !merged; ++i) {
+      const std::vector<Vec2>& p = pieces[i];
+      for (std::size_t e = 0; e < p.size() && !merged; ++e) {
+        Vec2 a = p[e], b = p[(e + 1) % p.size()];
+        for (std::size_t j = i + 1; j < pieces.size() && !merged; ++j) {
+          const std::vector<Vec2>& q = pieces[j];
+          std::ptrdiff_t k = findEdge(q, b, a);
+          if (k < 0) continue;
+          // p from b round to a, then q from after a round to before b.
+          std::vector<Vec2> joined;
+          for (std::size_t n = 0; n < p.size(); ++n) joined.push_back(p[(e + 1 + n) % p.size()]);
+          for (std::size_t n = 2; n < q.size(); ++n) joined.push_back(q[(static_cast<std::size_t>(k) + n) % q.size()]);
+          joined = cleanOutline(joined, weld);
+          if (static_cast<int>(joined.size()) > maxVertices || joined.size() < 3 || !isConvexCCW(joined)) continue;
+          pieces[i] = std::move(joined);
+          pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 float signedArea(const std::vector<Vec2>& pts) {
@@ -152,6 +187,7 @@ std::vector<std::vector<Vec2>> convexPieces(const std::vector<Vec2>& outline, fl
   triangles.push_back(rest);
   for (auto& t : triangles)
     if (signedArea(t) > weld * weld) out.push_back(std::move(t));
+  mergePieces(out, weld, maxVertices);
   return out;
 }
 

@@ -54,6 +54,7 @@ void Rigidbody2D::setBodyType(BodyType2D t) {
   // anew has its contacts found at the start of the next step instead.
   b->SetEnabled(false);
   b->SetEnabled(true);
+  physics_->impl().nonDynamicChanged = true;
   applySettings();
 }
 void Rigidbody2D::setMass(float kg) {

@@ -1,6 +1,7 @@
 // Colliders' settings and their objects' transforms into Box2D fixtures.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -43,6 +44,9 @@ constexpr float kWeld = 2 * b2_linearSlop;
 // leaves it out instead. Games' colliders lie within a thousandth of it.
 constexpr float kMaxReach = 1e7f;
 
+// Outlines whose pieces are kept; past that the list starts again.
+constexpr std::size_t kKnownOutlines = 512;
+
 bool withinReach(b2Vec2 p) { return std::fabs(p.x) <= kMaxReach && std::fabs(p.y) <= kMaxReach; }
 
 bool validPiece(const std::vector<b2Vec2>& pts) {
@@ -60,8 +64,30 @@ LocalFrame Physics2D::Impl::frameOf(const ColliderState& s) const {
   if (!s.host) return f;
   const GameObject& body = *s.host->object;
   const GameObject& o = s.collider->gameObject();
-  Vec2 bp = body.position().xy();
   float a = physics2d_detail::bodyAngleFor(body, 0);
+  // Composed from the local poses between the body and the collider, never through world
+  // coordinates: far from the origin their rounding would make a still collider seem to
+  // move against its body at every turn, and rebuild its shapes.
+  const GameObject* chain[32];
+  int depth = 0;
+  const GameObject* x = &o;
+  for (; x && x != &body && depth < 32; x = x->parent()) chain[depth++] = x;
+  if (x == &body) {
+    Vec3 pos{0, 0, 0};
+    Quat rot = Quat::zRotation(-a * kRadToDeg) * body.rotation();
+    Vec3 scale = body.lossyScale();
+    for (int i = depth - 1; i >= 0; --i) {
+      const GameObject& c = *chain[i];
+      pos = pos + rot.rotate(Vec3::scaled(scale, c.localPosition()));
+      rot = (rot * c.localRotation()).normalized();
+      scale = Vec3::scaled(scale, c.localScale());
+    }
+    f.origin = pos.xy();
+    f.ex = rot.rotate({scale.x, 0, 0}).xy();
+    f.ey = rot.rotate({0, scale.y, 0}).xy();
+    return f;
+  }
+  Vec2 bp = body.position().xy();
   float c = std::cos(-a), sn = std::sin(-a);
   auto toBody = [&](Vec3 w) { return rotate(w.xy() - bp, c, sn); };
   Vec2 p0 = toBody(o.transformPoint({0, 0, 0}));
@@ -78,6 +104,7 @@ void Physics2D::Impl::settleNewProxies() {
 }
 
 void Physics2D::Impl::destroyFixtures(ColliderState& s) {
+  if (!s.fixtures.empty()) nonDynamicChanged = true;
   if (!s.fixtures.empty() && !closing) settleNewProxies();
   for (b2Fixture* f : s.fixtures) {
     if (f->IsSensor()) --sensorFixtures;
@@ -98,6 +125,7 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
   s.seenStamp = col.gameObject().transformStamp();
   s.shapeDirty = false;
   if (!s.host) return;
+  ++shapesBuilt;
   b2Body* body = s.host->body;
   const LocalFrame& fr = s.frame;
   auto toBody = [&](Vec2 local) {
@@ -115,6 +143,7 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
   def.density = col.isTrigger() ? 0.0f : 1.0f;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&s);
   auto add = [&](const b2Shape& shape, const b2Shape* massShape = nullptr) {
+    nonDynamicChanged = true;
     def.shape = &shape;
     s.fixtures.push_back(body->CreateFixture(&def));
     proxiesSinceStep += static_cast<std::size_t>(def.shape->GetChildCount());  // a chain: one per edge
@@ -178,12 +207,24 @@ void Physics2D::Impl::rebuildShapes(ColliderState& s) {
       outline.push_back({q.x, q.y});
     }
     if (outOfReach) outline.clear();
-    for (const auto& piece :
-         physics2d_detail::convexPieces(outline, kWeld, b2_maxPolygonVertices)) {
-      std::vector<b2Vec2> pts;
-      for (Vec2 p : piece) pts.push_back({p.x, p.y});
-      addPolygon(pts);
+    // Scenes repeat outlines (every ring of a kind has the same arcs): each is cut into
+    // pieces once.
+    std::string key(reinterpret_cast<const char*>(outline.data()), outline.size() * sizeof(Vec2));
+    auto known = polygonPieces.find(key);
+    if (known == polygonPieces.end()) {
+      std::vector<b2PolygonShape> shapes;
+      for (const auto& piece : physics2d_detail::convexPieces(outline, kWeld, b2_maxPolygonVertices)) {
+        std::vector<b2Vec2> pts;
+        for (Vec2 p : piece) pts.push_back({p.x, p.y});
+        if (!validPiece(pts)) continue;
+        b2PolygonShape shape;
+        shape.Set(pts.data(), static_cast<int32>(pts.size()));
+        shapes.push_back(shape);
+      }
+      if (polygonPieces.size() >= kKnownOutlines) polygonPieces.clear();
+      known = polygonPieces.emplace(std::move(key), std::move(shapes)).first;
     }
+    for (const b2PolygonShape& shape : known->second) add(shape);
   } else if (auto* edge = dynamic_cast<const EdgeCollider2D*>(&col)) {
     std::vector<b2Vec2> pts;
     for (Vec2 p : edge->points()) {

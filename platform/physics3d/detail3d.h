@@ -104,6 +104,7 @@ struct Physics3D::Impl {
   std::uint32_t nextColliderId = 1;
   bool topologyDirty = false;
   std::uint64_t syncedChanges = 0;  // GameObject::lastStampChange() at the last sync
+  std::uint64_t seenParentChange = 0;  // GameObject::lastParentChange() at the last sync
 
   // Pairs of collider ids touching after the last step, with the first point seen, and
   // an index of where each is; lists and indexes keep their memory from step to step.

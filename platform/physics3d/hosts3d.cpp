@@ -372,6 +372,12 @@ void Physics3D::Impl::teleportToTransform(Host3D& h) {
 }
 
 void Physics3D::Impl::syncTransforms() {
+  // Which body a collider belongs to changes only when a body comes or goes or an
+  // object changes parent: looked up then, not on every move.
+  if (GameObject::lastParentChange() != seenParentChange) {
+    seenParentChange = GameObject::lastParentChange();
+    topologyDirty = true;
+  }
   bool reshaped = topologyDirty;
   if (topologyDirty) {
     topologyDirty = false;
@@ -403,10 +409,8 @@ void Physics3D::Impl::syncTransforms() {
     if (!anyMoved && s.host && !s.trigger) continue;
     const GameObject& o = s.collider->gameObject();
     if (s.collider->isTrigger()) {
-      // Re-parented onto or off a body, it filters its pairs anew.
-      bool moved = o.transformStamp() != s.seenStamp;
-      if (!s.isTriggerBuilt || absScale(o.lossyScale()) != s.builtScale ||
-          (moved && s.collider->attachedRigidbody() != s.triggerBody)) {
+      // Re-parented onto or off a body, it was rebuilt above and filters its pairs anew.
+      if (!s.isTriggerBuilt || absScale(o.lossyScale()) != s.builtScale) {
         rebuildTrigger(s);
       } else {
         placeTrigger(s);  // it may ride on a body whose pose was written back
@@ -415,10 +419,8 @@ void Physics3D::Impl::syncTransforms() {
       continue;
     }
     if (s.host && o.transformStamp() == s.seenStamp) continue;
-    Host3D* want = resolveHost(*s.collider);
-    if (want != s.host) {
-      detach(s);
-      attach(s, want);
+    if (!s.host) {
+      attach(s, resolveHost(*s.collider));
       continue;
     }
     s.seenStamp = o.transformStamp();

@@ -54,13 +54,19 @@ struct DrawList {
   void addText(TextDraw text);
   // What is added from now on is painted only inside `area` (none: the whole screen).
   void clipTo(std::optional<Rect> area) { clip_ = area; }
+  // Empties the list for the next frame, keeping its commands' memory for reuse.
+  void clear();
 
  private:
+  DrawCommand& next();
   std::optional<Rect> clip_;
+  std::vector<DrawCommand> spare_;  // emptied commands whose vertex memory is kept
 };
 
 // The whole frame: world through the main camera, then UI, then the ad overlay.
 DrawList buildDrawList(World& world);
+// The same into `list`, emptied first: a list kept from frame to frame reuses its memory.
+void buildDrawList(World& world, DrawList& list);
 
 // The parts, in painting order.
 void drawWorld(World& world, DrawList& out);

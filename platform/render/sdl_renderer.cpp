@@ -133,7 +133,10 @@ SDL_Texture* Renderer::texture(const AssetPath& picture, Log* log) {
   return t;
 }
 
-void Renderer::draw(World& world) { draw(buildDrawList(world), &world.log()); }
+void Renderer::draw(World& world) {
+  buildDrawList(world, frame_);
+  draw(frame_, &world.log());
+}
 
 void Renderer::draw(const DrawList& list, Log* log) {
   // SDL would scale a logical screen piece by piece, its rectangles by one rounding rule

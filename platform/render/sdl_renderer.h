@@ -55,6 +55,7 @@ class Renderer {
   std::map<std::pair<const AssetSource*, std::string>, SDL_Texture*> textures_;
   std::vector<SDL_Vertex> batch_;                  // kept between frames: no allocation per frame
   std::vector<DrawVertex> placed_;                 // a command's vertices on the target
+  DrawList frame_;                                 // the world's frame, its memory kept
   Placement placement_;
 };
 

@@ -260,7 +260,7 @@ def main():
         write_json(os.path.join(HERE, "level%d.json" % i), level_scene(i, *row, total))
         scenes.append({"name": "Level%d" % i, "file": "scenes/balls/level%d.json" % i})
     write_json(os.path.join(ROOT, "builds", "balls.json"),
-               {"name": "balls", "title": "Ball Catcher", "scenes": scenes, "first": "Start"}, indent=1)
+               {"name": "balls", "title": "Ball Catcher", "scenes": scenes, "first": "Start"})
 
 
 if __name__ == "__main__":

@@ -139,6 +139,57 @@ TEST_F(RuntimeTest, AListenerHearsWhatHappenedBeforeItCame) {
   EXPECT_EQ(heard.back(), "scene First 0");
 }
 
+// A long run logging every frame (as the road game does) keeps only the events it asks
+// for, the newest ones, while a listener still hears every one.
+TEST_F(RuntimeTest, ALongRunKeepsOnlyTheEventsItAsksFor) {
+  struct Ticker : Component {
+    int n = 0;
+    void onUpdate() override { world().log().info("tick " + std::to_string(++n)); }
+  };
+  const int frames = 5000;
+  struct Case {
+    std::size_t kept;
+    bool listening;
+  };
+  for (Case c : {Case{0, true}, Case{40, true}, Case{RuntimeOptions::kAllEvents, true}, Case{0, false},
+                 Case{40, false}}) {
+    SCOPED_TRACE(::testing::Message() << "kept " << c.kept << (c.listening ? ", listening" : ""));
+    auto o = options();
+    o.keptEvents = c.kept;
+    Runtime rt(o, {registerCounter});
+    long heard = 0, ticks = 0;
+    if (c.listening) rt.onEvent([&](const RunEvent& e) {
+      ++heard;
+      ticks += e.kind == "log";
+    });
+    std::string error;
+    ASSERT_TRUE(rt.start(error)) << error;
+    rt.world().createObject("Ticker")->addComponent<Ticker>();
+    rt.frames(frames);
+    if (c.listening) {
+      EXPECT_EQ(ticks, frames);
+    }
+    std::size_t kept = rt.events().size();
+    if (c.kept == RuntimeOptions::kAllEvents) {
+      EXPECT_EQ(kept, static_cast<std::size_t>(heard));
+    } else if (c.listening) {
+      EXPECT_EQ(kept, c.kept);
+    } else {
+      EXPECT_LT(kept, 1000u) << "held for a listener to come, but not without bound";
+      EXPECT_GE(kept, c.kept);
+    }
+    if (kept > 0) {
+      EXPECT_EQ(rt.events().back().text, "tick " + std::to_string(frames)) << "the newest are kept";
+    }
+    if (c.kept == 0 && !c.listening) {
+      long late = 0;
+      rt.onEvent([&](const RunEvent&) { ++late; });
+      EXPECT_EQ(static_cast<std::size_t>(late), kept) << "a late listener is handed what was held";
+      EXPECT_TRUE(rt.events().empty()) << "and then nothing is kept";
+    }
+  }
+}
+
 TEST_F(RuntimeTest, ClicksOnConsecutiveFramesAreEachAClick) {
   Runtime rt(options(), {registerCounter});
   std::string error;

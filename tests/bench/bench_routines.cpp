@@ -70,6 +70,7 @@ void restartFrames(benchmark::State& state, Scene scene) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> fastest(kFrames, 1e9);
   std::size_t drawn = 0;
+  DrawList list;  // kept, as the window keeps its own
   for (auto _ : state) {
     World world;
     populate(world, static_cast<int>(state.range(0)), scene);
@@ -78,7 +79,10 @@ void restartFrames(benchmark::State& state, Scene scene) {
     for (int f = 0; f < kFrames; ++f) {
       auto t0 = Clock::now();
       world.runFrame(1.0f / 60, false);
-      if (scene == Scene::Drawn) drawn += buildDrawList(world).commands.size();
+      if (scene == Scene::Drawn) {
+        buildDrawList(world, list);
+        drawn += list.commands.size();
+      }
       double s = std::chrono::duration<double>(Clock::now() - t0).count();
       total += s;
       fastest[f] = std::min(fastest[f], s * 1e3);

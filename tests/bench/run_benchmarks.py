@@ -4,9 +4,15 @@
   tests/bench/run_benchmarks.py [--build-dir build] [--baseline OTHER_BUILD_DIR] [--window]
 
 Rows: the scene-loaded physics workloads as engine time over raw Box2D / Bullet time
-(both stepped alternately in one process), routine restarts as worst frame over median
-frame, one software-rendered frame of every scene, and for every build the headless start
-(whole process: start, one frame, exit) and its peak memory. With --baseline the same
+(both stepped alternately in one process, the median of 5 runs), the flight game's
+homing missiles as time a frame, routine restarts as the restart frame's extra cost per
+routine ((worst - median) / N) and their worst frame, one software-rendered frame of
+every scene, for every build the headless start (whole process: start, one frame, exit,
+with a store already there; farm-bench's median where it is installed) and its peak
+memory, and for every build one simulated hour of seeded random input (taps, holds,
+drags) headless: its wall time, its worst frame (each run pinned to one core, the worst
+of --hour-runs runs) and its peak memory, and the peak memory of an idle hour against an
+idle minute's (random_hour.py). With --baseline the same
 benchmarks of another build folder (an older checkout built alike) run in turn with the
 current ones, benchmark by benchmark, so both columns come from the same machine in the
 same run. With
@@ -72,23 +78,38 @@ def builds(build_dir):
 
 def physics_rows(build_dir):
     rows = {}
-    phys = gbench(build_dir, "bench_scene_physics") or {}
+    phys = gbench(build_dir, "bench_scene_physics", ["--benchmark_repetitions=5"]) or {}
     for key, label in [("Pile2D", "1,000-box pile, engine / raw Box2D"),
                        ("Steer2D", "1,000 steering bodies, engine / raw Box2D"),
                        ("Cubes3D", "500 falling cubes, engine / raw Bullet")]:
         for name, b in phys.items():
-            if name.startswith("BM_" + key):
-                rows[label] = ("%.3fx" % b["ratio"], "%.0f / %.0f us" % (b["engine_us"], b["raw_us"]))
+            if name.startswith("BM_" + key) and b.get("aggregate_name") == "median":
+                rows[label] = ("%.3fx" % b["ratio"], "%.0f / %.0f us, median of 5" % (b["engine_us"], b["raw_us"]))
+    return rows
+
+
+def missile_rows(build_dir):
+    rows = {}
+    for name, b in (gbench(build_dir, "bench_flight") or {}).items():
+        if name.startswith("BM_HomingMissilesDay/2000"):
+            rows["2,000 homing missiles (flight), a frame"] = ("%.2f ms" % b["real_time"], "")
     return rows
 
 
 def routine_rows(build_dir):
     rows = {}
+    found = {}
     for name, b in (gbench(build_dir, "bench_routines") or {}).items():
-        n = name.split("/")[1]
+        n = int(name.split("/")[1])
         drawn = ", each drawn" if name.startswith("BM_RoutineRestartDrawn") else ""
-        rows["routine restart, %s objects%s: worst / median frame" % (n, drawn)] = (
-            "%.1fx" % b["worst_over_median"], "%.2f / %.3f ms" % (b["worst_ms"], b["median_ms"]))
+        per = (b["worst_ms"] - b["median_ms"]) * 1e6 / n  # ns a routine
+        found.setdefault(drawn, {})[n] = per
+        rows["routine restart, %d objects%s: (worst - median) / N" % (n, drawn)] = (
+            "%.1f ns" % per, "worst %.2f ms, median %.3f ms" % (b["worst_ms"], b["median_ms"]))
+    for drawn, per in found.items():
+        if len(per) > 1 and min(per.values()) > 0:
+            rows["routine restart%s: largest / smallest cost per routine, %d-%d" % (drawn, min(per), max(per))] = (
+                "%.2fx" % (max(per.values()) / min(per.values())), "")
     return rows
 
 
@@ -100,11 +121,48 @@ def render_rows(build_dir):
     return rows
 
 
+def farm_bench(cmd, runs=11):
+    """farm-bench's median wall seconds of whole-process runs, or None without it."""
+    if not shutil.which("farm-bench"):
+        return None
+    out = subprocess.run(["farm-bench", "-n", str(runs), "--", *cmd], capture_output=True, text=True).stdout
+    for line in out.splitlines():
+        words = line.split()
+        if words[:3] == ["A", "wall", "s"] and len(words) >= 5:
+            return float(words[4])
+    return None
+
+
 def start_rows(build_dir, build):
     exe = os.path.join(build_dir, "app", "minigames")
-    wall, peak = timed([exe, "--build", build, "--headless", "--frames", "1", "--ads", "none",
-                        "--data-dir", os.path.join(build_dir, "bench-data")])
-    return {"headless start + 1 frame, %s (whole process)" % build: ("%.1f ms" % (wall * 1e3), "%.1f MB peak" % peak)}
+    cmd = [exe, "--build", build, "--headless", "--frames", "1", "--ads", "none",
+           "--data-dir", os.path.join(build_dir, "bench-data")]
+    wall, peak = timed(cmd)
+    median = farm_bench(cmd)
+    how = "farm-bench median" if median is not None else "median of 5"
+    if median is not None:
+        wall = median
+    return {"headless start + 1 frame, %s (whole process)" % build: (
+        "%.1f ms" % (wall * 1e3), "%s, %.1f MB peak" % (how, peak))}
+
+
+def hour_rows(build_dir, names, runs):
+    """One simulated hour of every build (random_hour.py), several runs side by side."""
+    import random_hour
+    exe = os.path.join(build_dir, "app", "minigames")
+    results = random_hour.run_all(exe, source_of(build_dir), names, runs)
+    rows = {}
+    for build in names:
+        r = results[build]
+        rows["simulated hour, %s: wall time" % build] = (
+            "%.2f s" % r["wall_s"], "in %d run(s) (Exit taps end one)%s" % (r["runs"], "" if r["exit"] == 0 else ", exit %s" % r["exit"]))
+        rows["simulated hour, %s: worst frame" % build] = (
+            "%.2f ms" % r["worst_ms"], "worst of %d, 99th percentile %.2f ms" % (runs, r["p99_ms"]))
+        rows["simulated hour, %s: peak memory" % build] = ("%.1f MB" % r["peak_mb"], "")
+        rows["idle hour, %s: peak memory" % build] = (
+            "%.1f MB" % r["idle_hour_peak_mb"], "%+.1f MB over an idle minute's" % (
+                r["idle_hour_peak_mb"] - r["idle_minute_peak_mb"]))
+    return rows
 
 
 def store_rows(build_dir):
@@ -128,11 +186,13 @@ def window_rows(build_dir):
     return rows
 
 
-def steps(build_dir, window, names):
+def steps(build_dir, window, names, hour_runs=3):
     """The benchmarks as separate steps, so another build's can run between them."""
-    out = [lambda: physics_rows(build_dir), lambda: routine_rows(build_dir), lambda: render_rows(build_dir)]
+    out = [lambda: physics_rows(build_dir), lambda: missile_rows(build_dir), lambda: routine_rows(build_dir),
+           lambda: render_rows(build_dir)]
     out += [lambda b=b: start_rows(build_dir, b) for b in names]
     out.append(lambda: store_rows(build_dir))
+    out.append((lambda: hour_rows(build_dir, names, hour_runs)) if hour_runs > 0 else dict)
     out.append((lambda: window_rows(build_dir)) if window else dict)
     return out
 
@@ -156,15 +216,17 @@ def main():
     ap.add_argument("--build-dir", default=os.path.join(ROOT, "build"))
     ap.add_argument("--baseline", help="another build folder, shown as the 'before' column")
     ap.add_argument("--window", action="store_true", help="also run every build in a window under Xvfb")
+    ap.add_argument("--hour-runs", type=int, default=3,
+                    help="runs of each build's simulated hour, the worst frame of them shown (0: none)")
     a = ap.parse_args()
     names = builds(a.build_dir)
     before = {} if a.baseline else None
     after = {}
     # With a baseline the two run in turn, benchmark by benchmark, so a change in the
     # machine's load reaches both columns alike.
-    for i, step in enumerate(steps(a.build_dir, a.window, names)):
+    for i, step in enumerate(steps(a.build_dir, a.window, names, a.hour_runs)):
         if a.baseline:
-            before.update(steps(a.baseline, False, names)[i]())
+            before.update(steps(a.baseline, False, names, a.hour_runs)[i]())
         after.update(step())
     labels = list(after) + [k for k in (before or {}) if k not in after]
     width = max(len(k) for k in labels)

@@ -1,5 +1,7 @@
 // Contact reports: begin/end pairs, triggers (also between non-dynamic bodies), who is
 // told, what `other` is, and contacts with objects that went away during delivery.
+#include <functional>
+
 #include "platform/core/refs.h"
 #include "tests/physics2d/world2d.h"
 
@@ -113,6 +115,45 @@ TEST_F(Contacts2DTest, TriggersReportBetweenKinematicAndStaticOrKinematicBodies)
     EXPECT_NEAR(mover->position().x, 3, 1e-3f);
     world.destroyNow(wall);
     world.destroyNow(mover);
+  }
+}
+
+// Overlaps between bodies that stand still are kept from step to step: what changes
+// about them without either body moving must still begin or end the overlap.
+TEST_F(Contacts2DTest, AStillKinematicTriggerHearsWhatComesAndGoesWithoutItMoving) {
+  GameObject* gate = object("Gate", {0, 0});
+  body(gate, BodyType2D::Kinematic);
+  box(gate, {2, 2}, true);
+  auto* gateLog = gate->addComponent<ContactLog>();
+  step();
+  struct Change {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> heard;  // the gate's whole log after it
+  };
+  GameObject* post = nullptr;
+  BoxCollider2D* postBox = nullptr;
+  const Change changes[] = {
+      {"a static collider made inside it", [&] { post = object("Post", {0.5f, 0}); postBox = box(post); },
+       {"triggerEnter Post"}},
+      {"nothing moves", [] {}, {"triggerEnter Post"}},
+      {"the collider moved out by its transform", [&] { post->setPosition({5, 0, 0}); },
+       {"triggerEnter Post", "triggerExit Post"}},
+      {"and back in", [&] { post->setPosition({0, 0, 0}); },
+       {"triggerEnter Post", "triggerExit Post", "triggerEnter Post"}},
+      {"put on a layer the gate does not meet", [&] { postBox->setLayer(3); gate->getComponent<BoxCollider2D>()->setMeets(1); },
+       {"triggerEnter Post", "triggerExit Post", "triggerEnter Post", "triggerExit Post"}},
+      {"its layer met again", [&] { postBox->setLayer(0); },
+       {"triggerEnter Post", "triggerExit Post", "triggerEnter Post", "triggerExit Post", "triggerEnter Post"}},
+      {"shrunk out of reach", [&] { postBox->setSize({0.1f, 0.1f}); post->setPosition({1.2f, 0, 0}); },
+       {"triggerEnter Post", "triggerExit Post", "triggerEnter Post", "triggerExit Post", "triggerEnter Post",
+        "triggerExit Post"}},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.act();
+    step(2);
+    EXPECT_EQ(gateLog->events, c.heard);
   }
 }
 

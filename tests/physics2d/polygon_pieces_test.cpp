@@ -19,6 +19,13 @@ TEST(PolygonPieces, CoverTheOutlineWithConvexPiecesOfAtMostEightPoints) {
   std::vector<Vec2> sixteen;
   for (int i = 0; i < 16; ++i) sixteen.push_back({std::cos(i * kPi / 8), std::sin(i * kPi / 8)});
   float sixteenArea = 0.5f * 16 * std::sin(kPi / 8);
+  // A quarter of a ring in eight segments, as the turning rings' arcs are: one
+  // four-cornered piece a segment, not two triangles.
+  std::vector<Vec2> arc;
+  const float outer = 1.7f, inner = 1.3f, step = kPi / 2 / 8;
+  for (int i = 0; i <= 8; ++i) arc.push_back({outer * std::cos(i * step), outer * std::sin(i * step)});
+  for (int i = 8; i >= 0; --i) arc.push_back({inner * std::cos(i * step), inner * std::sin(i * step)});
+  float arcArea = 8 * 0.5f * std::sin(step) * (outer * outer - inner * inner);
   const PiecesCase cases[] = {
       {"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1, 1},
       {"clockwise square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1, 1},
@@ -26,7 +33,8 @@ TEST(PolygonPieces, CoverTheOutlineWithConvexPiecesOfAtMostEightPoints) {
        {{0, 0}, {0.5f, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}},
        1,
        1},
-      {"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 4, 3},
+      {"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 2, 3},
+      {"quarter ring", arc, 8, arcArea},
       {"sixteen-gon", sixteen, 3, sixteenArea},
       {"collinear points", {{0, 0}, {1, 1}, {2, 2}}, 0, 0},
       {"two points", {{0, 0}, {1, 0}}, 0, 0},
