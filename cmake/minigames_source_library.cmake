@@ -12,6 +12,12 @@
 #     DEFINITIONS _DEBUG                             # added to TARGETS, privately
 #     ASSERTIONS)                                    # TARGETS keep assert() whatever the build type
 #
+# UNPACK_ONLY unpacks without adding a build (a library with no CMakeLists.txt, such as
+# the SQLite amalgamation); VENDOR external/freetype=freetype-2.13.2.tar.xz places another
+# tarball's folder inside this one before its build is added (a library that builds a
+# dependency from its own tree). PLACEHOLDERS names files the library's build configures
+# but the tarball leaves out (SDL's RPM spec): they are created empty.
+#
 # The library's CMakeLists.txt is added EXCLUDE_FROM_ALL, so only what is linked is built;
 # its own warnings are not this project's and are silenced on TARGETS.
 include(FetchContent)
@@ -20,7 +26,7 @@ set(MINIGAMES_WEB_SOURCES "${PROJECT_SOURCE_DIR}/../shared/web-sources"
     CACHE PATH "Folder of the library tarballs and their SHA256SUMS")
 
 function(minigames_library_from_tarball tarball)
-  cmake_parse_arguments(arg "ASSERTIONS" "SOURCE_DIR_VAR" "OPTIONS;TARGETS;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(arg "ASSERTIONS;UNPACK_ONLY" "SOURCE_DIR_VAR" "OPTIONS;TARGETS;DEFINITIONS;VENDOR;PLACEHOLDERS" ${ARGN})
   set(file "${MINIGAMES_WEB_SOURCES}/${tarball}")
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "${tarball}: not in ${MINIGAMES_WEB_SOURCES} (set MINIGAMES_WEB_SOURCES)")
@@ -51,7 +57,25 @@ function(minigames_library_from_tarball tarball)
       endif()
       set(${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" CACHE STRING "Set for ${name} by minigames_library_from_tarball" FORCE)
     endforeach()
-    add_subdirectory("${${key}_SOURCE_DIR}" "${${key}_BINARY_DIR}" EXCLUDE_FROM_ALL)
+    foreach(vendored IN LISTS arg_VENDOR)
+      if(NOT vendored MATCHES "^([^=]+)=(.+)$")
+        message(FATAL_ERROR "${tarball}: VENDOR \"${vendored}\" is not PATH=TARBALL")
+      endif()
+      set(place "${${key}_SOURCE_DIR}/${CMAKE_MATCH_1}")
+      minigames_library_from_tarball(${CMAKE_MATCH_2} UNPACK_ONLY SOURCE_DIR_VAR vendored_src)
+      if(NOT EXISTS "${place}/CMakeLists.txt")
+        file(REMOVE_RECURSE "${place}")
+        file(COPY "${vendored_src}/" DESTINATION "${place}")
+      endif()
+    endforeach()
+    foreach(missing IN LISTS arg_PLACEHOLDERS)
+      if(NOT EXISTS "${${key}_SOURCE_DIR}/${missing}")
+        file(TOUCH "${${key}_SOURCE_DIR}/${missing}")
+      endif()
+    endforeach()
+    if(NOT arg_UNPACK_ONLY)
+      add_subdirectory("${${key}_SOURCE_DIR}" "${${key}_BINARY_DIR}" EXCLUDE_FROM_ALL)
+    endif()
   endif()
   foreach(target IN LISTS arg_TARGETS)
     if(NOT TARGET ${target})
