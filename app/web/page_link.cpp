@@ -49,6 +49,7 @@ PageOptions readPageOptions() {
   if (param("at", text)) o.screenshotAt = std::strtod(text.c_str(), nullptr);
   if (param("frames", text)) o.frames = std::strtol(text.c_str(), nullptr, 10);
   if (param("width", text)) o.screenshotWidth = std::atoi(text.c_str());
+  o.scriptOnPageStore = param("store", text) && text == "page";
   if (o.screenshotWidth < 0 || o.screenshotWidth > 720) o.screenshotWidth = 0;
   return o;
 }

@@ -7,7 +7,7 @@
 namespace engine {
 
 // The page's parameters: ?build=NAME&seed=N&ads=MODE&script=URL&at=S&frames=N&width=W
-// (the script's text, fetched by the page before the run starts).
+// &store=page (the script's text is fetched by the page before the run starts).
 struct PageOptions {
   std::string build;
   std::uint64_t seed = 1;
@@ -16,6 +16,7 @@ struct PageOptions {
   double screenshotAt = -1;  // scripted: seconds in for the screenshot; negative: none
   long frames = -1;          // scripted: the run's last frame; negative: a second after the script
   int screenshotWidth = 0;
+  bool scriptOnPageStore = false;  // store=page: a script plays on the page's own progress
 };
 
 PageOptions readPageOptions();

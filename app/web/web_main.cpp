@@ -9,6 +9,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "app/runtime/script.h"
 #include "app/web/page_link.h"
 #include "platform/audio/sdl_mixer_audio.h"
+#include "platform/core/number_text.h"
 #include "platform/data/file_asset_source.h"
 #include "platform/render/sdl_screenshot.h"
 #include "platform/render/sdl_window.h"
@@ -41,13 +44,25 @@ struct PageRun {
   double lastTime = -1;
   bool backAsked = false;
   bool ended = false;
+  std::string lastScene;  // what the last frame showed, once the run ended
 };
 
 PageRun* run = nullptr;
 
+std::string sceneText(Runtime& rt) {
+  std::string out;
+  for (const auto& v : rt.sceneView()) {
+    out += v.path + "\t" + floatText(v.position.x) + " " + floatText(v.position.y) + " " + floatText(v.position.z);
+    if (v.text) out += "\t" + *v.text;
+    out += "\n";
+  }
+  return out;
+}
+
 void endRun(int code) {
   if (run->ended) return;
   run->ended = true;
+  run->lastScene = sceneText(*run->runtime);
   run->session.reset();
   std::string unsaved;
   if (!run->runtime->finish(unsaved)) std::cerr << "error: " << unsaved << "\n";
@@ -106,9 +121,11 @@ int start() {
   ro.build = o.build.empty() ? Runtime::kHub : o.build;
   ro.seed = o.seed;
   ro.adsMode = o.ads;
-  // A script replays on a store of its own, as a headless run without --data-dir would.
+  // A script replays on a store of its own, as a headless run without --data-dir would,
+  // unless it is asked to play on the page's.
   static MemoryStore scriptStore;
-  ro.store = o.script.empty() ? static_cast<SettingsStore*>(run->store.get()) : &scriptStore;
+  bool ownStore = o.script.empty() || o.scriptOnPageStore;
+  ro.store = ownStore ? static_cast<SettingsStore*>(run->store.get()) : &scriptStore;
   if (o.script.empty()) ro.audio = [](Log& log) { return std::make_unique<MixerAudio>(log); };
   run->runtime = std::make_unique<Runtime>(ro, allGames());
   Runtime& rt = *run->runtime;
@@ -153,6 +170,17 @@ extern "C" {
 // The page's Back (the browser's history) and Escape.
 EMSCRIPTEN_KEEPALIVE void minigames_back() {
   if (engine::run) engine::run->backAsked = true;
+}
+// What a player sees, as --dump-scene's object lines: PATH, TAB, X Y Z[, TAB, label text].
+// The page frees the result.
+// After the run ended, its last frame's.
+EMSCRIPTEN_KEEPALIVE char* minigames_scene_text() {
+  std::string out;
+  if (engine::run && engine::run->runtime)
+    out = engine::run->ended ? engine::run->lastScene : engine::sceneText(*engine::run->runtime);
+  char* copy = static_cast<char*>(std::malloc(out.size() + 1));
+  std::memcpy(copy, out.c_str(), out.size() + 1);
+  return copy;
 }
 // The tab is going away: start committing what is queued.
 EMSCRIPTEN_KEEPALIVE void minigames_save() {

@@ -10,6 +10,13 @@
   var state = window.minigames = {
     events: [], scenes: [], frameMs: [], ended: null, screenshot: null, failed: null, started: false,
     inGame: false, firstFrameAt: null,
+    // What a player sees now: the program's object lines (path, position, label text).
+    sceneText: function () {
+      var ptr = Module._minigames_scene_text();
+      var text = Module.UTF8ToString(ptr);
+      Module._free(ptr);
+      return text;
+    },
   };
 
   function fail(words, heading) {
@@ -79,7 +86,7 @@
   });
 
   var moduleParams = {};
-  ["build", "seed", "ads", "at", "frames", "width"].forEach(function (k) { if (params.has(k)) moduleParams[k] = params.get(k); });
+  ["build", "seed", "ads", "at", "frames", "width", "store"].forEach(function (k) { if (params.has(k)) moduleParams[k] = params.get(k); });
 
   function fetchScript() {
     if (!params.has("script")) return Promise.resolve(null);
