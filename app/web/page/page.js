@@ -8,7 +8,7 @@
   var fill = document.getElementById("loading-fill");
   var canvas = document.getElementById("canvas");
   var state = window.minigames = {
-    events: [], scenes: [], frameMs: [], ended: null, screenshot: null, failed: null, started: false,
+    events: [], scenes: [], frameMs: [], frameAt: [], ended: null, screenshot: null, failed: null, started: false,
     inGame: false, firstFrameAt: null,
     // What a player sees now: the program's object lines (path, position, label text).
     sceneText: function () {
@@ -130,7 +130,10 @@
         state.firstFrameAt = performance.now();
         loading.hidden = true;
       }
-      if (state.frameMs.length < 100000) state.frameMs.push(ms);
+      if (state.frameMs.length < 100000) {
+        state.frameMs.push(ms);
+        state.frameAt.push(performance.now());
+      }
     },
   };
   // The store and the script are ready before main runs.
