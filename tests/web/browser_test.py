@@ -76,8 +76,11 @@ def serve(site, scripts):
     return server
 
 
-def browser():
+def browser(block_storage=False):
     o = Options()
+    if block_storage:
+        # Site data refused, as a browser set to keep none does.
+        o.add_experimental_option("prefs", {"profile.default_content_setting_values.cookies": 2})
     o.binary_location = os.environ.get("CHROMIUM", "/usr/bin/chromium")
     for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
               "--autoplay-policy=no-user-gesture-required", "--window-size=420,800"]:
@@ -238,6 +241,26 @@ def two_tabs_keep_the_best(driver, base, scripts):
           "two windows: the best stays 8 after both closed")
 
 
+def failures_are_said(base):
+    """A browser that cannot run the games gets a sentence saying why."""
+    cases = [("storage refused", True, None, "storage"),
+             ("no WebAssembly", False, "delete window.WebAssembly;", "WebAssembly"),
+             ("no canvas", False, "HTMLCanvasElement.prototype.getContext = function () { return null; };", "draw")]
+    for what, block_storage, before, word in cases:
+        driver = browser(block_storage=block_storage)
+        try:
+            if before:
+                # The browser made to lack it before the page's own script runs.
+                driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": before})
+            driver.get(base + "/")
+            words = wait_for(driver, "return window.minigames && window.minigames.failed", 30)
+            shown = driver.execute_script("return !document.getElementById('failure').hidden && "
+                                          "document.getElementById('failure').innerText")
+            check(bool(words) and word in str(shown), "%s: the page says so in words (%s)" % (what, shown))
+        finally:
+            driver.quit()
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--site", required=True)
@@ -261,6 +284,7 @@ def main():
             driver.quit()
             driver = browser()
             two_tabs_keep_the_best(driver, base, scripts)
+            failures_are_said(base)
         finally:
             driver.quit()
             server.shutdown()
