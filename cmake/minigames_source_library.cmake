@@ -15,9 +15,8 @@
 # UNPACK_ONLY unpacks without adding a build (a library with no CMakeLists.txt, such as
 # the SQLite amalgamation); VENDOR external/freetype=freetype-2.13.2.tar.xz places another
 # tarball's folder inside this one before its build is added (a library that builds a
-# dependency from its own tree). EMPTY_MISSING_INPUTS creates, empty, every file the
-# library's top CMakeLists.txt hands to configure_file from its source folder but the
-# tarball leaves out (SDL's RPM package template, which no build here reads).
+# dependency from its own tree). PLACEHOLDERS names files the library's build configures
+# but the tarball leaves out (the RPM package template of SDL): they are created empty.
 #
 # The library's CMakeLists.txt is added EXCLUDE_FROM_ALL, so only what is linked is built;
 # its own warnings are not this project's and are silenced on TARGETS.
@@ -27,7 +26,7 @@ set(MINIGAMES_WEB_SOURCES "${PROJECT_SOURCE_DIR}/../shared/web-sources"
     CACHE PATH "Folder of the library tarballs and their SHA256SUMS")
 
 function(minigames_library_from_tarball tarball)
-  cmake_parse_arguments(arg "ASSERTIONS;UNPACK_ONLY;EMPTY_MISSING_INPUTS" "SOURCE_DIR_VAR" "OPTIONS;TARGETS;DEFINITIONS;VENDOR" ${ARGN})
+  cmake_parse_arguments(arg "ASSERTIONS;UNPACK_ONLY" "SOURCE_DIR_VAR" "OPTIONS;TARGETS;DEFINITIONS;VENDOR;PLACEHOLDERS" ${ARGN})
   set(file "${MINIGAMES_WEB_SOURCES}/${tarball}")
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "${tarball}: not in ${MINIGAMES_WEB_SOURCES} (set MINIGAMES_WEB_SOURCES)")
@@ -69,15 +68,11 @@ function(minigames_library_from_tarball tarball)
         file(COPY "${vendored_src}/" DESTINATION "${place}")
       endif()
     endforeach()
-    if(arg_EMPTY_MISSING_INPUTS)
-      file(STRINGS "${${key}_SOURCE_DIR}/CMakeLists.txt" configured REGEX "configure_file\\(")
-      foreach(line IN LISTS configured)
-        if(line MATCHES "configure_file\\(\"\\$\\{[A-Za-z0-9_]+_SOURCE_DIR\\}/([^\"$]+)\""
-           AND NOT EXISTS "${${key}_SOURCE_DIR}/${CMAKE_MATCH_1}")
-          file(TOUCH "${${key}_SOURCE_DIR}/${CMAKE_MATCH_1}")
-        endif()
-      endforeach()
-    endif()
+    foreach(missing IN LISTS arg_PLACEHOLDERS)
+      if(NOT EXISTS "${${key}_SOURCE_DIR}/${missing}")
+        file(TOUCH "${${key}_SOURCE_DIR}/${missing}")
+      endif()
+    endforeach()
     if(NOT arg_UNPACK_ONLY)
       add_subdirectory("${${key}_SOURCE_DIR}" "${${key}_BINARY_DIR}" EXCLUDE_FROM_ALL)
     endif()
