@@ -7,48 +7,11 @@ sizes differ or more than a few pixels differ by more than a little (scaling fil
 the window's own rounding may move a channel by a step or two)."""
 import ctypes
 import ctypes.util
-import struct
+import os
 import sys
-import zlib
 
-
-def read_png(path):
-    data = open(path, "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-    pos, idat, width = 8, b"", 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            assert depth == 8 and colour in (2, 6) and interlace == 0, "an 8-bit RGB(A) PNG"
-            channels = 3 if colour == 2 else 4
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, prev, i = [], bytearray(stride), 0
-    for _ in range(height):
-        kind, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
-        i += 1 + stride
-        for x in range(stride):
-            a = line[x - channels] if x >= channels else 0
-            b = prev[x]
-            c = prev[x - channels] if x >= channels else 0
-            if kind == 1:
-                line[x] = (line[x] + a) & 255
-            elif kind == 2:
-                line[x] = (line[x] + b) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line))
-        prev = line
-    return width, height, [bytes(r[x * channels + k] for x in range(width) for k in range(3)) for r in rows]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from png_pixels import read_png  # noqa: E402
 
 
 class XImage(ctypes.Structure):
@@ -88,7 +51,8 @@ def grab(window):
 def main():
     window, png = int(sys.argv[1], 0), sys.argv[2]
     gw, gh, grabbed = grab(window)
-    pw, ph, picture = read_png(png)
+    pw, ph, step, rows = read_png(open(png, "rb").read())
+    picture = [bytes(r[x * step + k] for x in range(pw) for k in range(3)) for r in rows]
     if (gw, gh) != (pw, ph):
         print(f"FAIL: the window is {gw}x{gh}, the screenshot {pw}x{ph}")
         return 1
