@@ -22,3 +22,17 @@ play() {
   "$bin" --build "$build" --headless --ads instant --script "$script" --data-dir "$tmp/data" "$@" > "$out"
   if grep -qP '\terror\t' "$out"; then fail "the run reported errors"; fi
 }
+
+# Reading the run's lines: FRAME<tab>KIND<tab>TEXT, with TEXT matched whole as a PCRE.
+#   lines KIND TEXT      how many there are
+#   first KIND TEXT      the frame of the first of them (empty when none), `last` the last
+#   at FRAME KIND TEXT   succeeds when one is at that frame
+#   shown PATH [REST]    succeeds when the scene dump lists that object (REST: its fields)
+lines() { grep -cP "^\d+\t$1\t$2\$" "$out" || true; }
+first() { grep -P "^\d+\t$1\t$2\$" "$out" | head -1 | cut -f1; }
+last() { grep -P "^\d+\t$1\t$2\$" "$out" | tail -1 | cut -f1; }
+at() { grep -qP "^$1\t$2\t$3\$" "$out"; }
+shown() { grep -qP "\tobject\t$1\t${2:-}" "$out"; }
+# The restart's ad is asked as the old scene ends: on the new scene's first frame or the one
+# before it.
+at_restart() { at "$(($1 - 1))" "$2" "$3" || at "$1" "$2" "$3"; }

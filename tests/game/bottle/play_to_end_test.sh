@@ -5,14 +5,11 @@
 # "FlaskSmash", and the menu is back.
 source "$(dirname "$0")/../../support/headless_play.sh"
 play bottle --dump-scene
-[ "$(grep -cP '^\d+\tscene\tFlaskSmash 0$' "$out")" -eq 2 ] || fail "expected the scene loaded twice"
-[ "$(grep -cP '^\d+\tlog\tAds Played$' "$out")" -eq 1 ] || fail "expected one Ads Played"
-over=$(grep -P '\tlog\tAds Played$' "$out" | cut -f1)
-shown=$(grep -P '\tad\tshow Default$' "$out" | head -1 | cut -f1)
-[ -n "$shown" ] && [ "$shown" -eq "$over" ] || fail "the Default ad was not shown at the game over"
-restart=$(grep -P '\tscene\tFlaskSmash 0$' "$out" | tail -1 | cut -f1)
-grep -qP "^$((restart - 1))\tad\tshow Level Complete$|^${restart}\tad\tshow Level Complete$" "$out" \
-  || fail "no Level Complete ad at the restart"
-grep -qP '\tobject\tCanvas/StartMenu\t' "$out" || fail "no start menu after the restart"
-grep -qP '\tobject\tCanvas/GameOver\t' "$out" && fail "game-over panel still up after the restart"
+[ "$(lines scene 'FlaskSmash 0')" -eq 2 ] || fail "expected the scene loaded twice"
+[ "$(lines log 'Ads Played')" -eq 1 ] || fail "expected one Ads Played"
+over=$(first log 'Ads Played')
+[ "$(first ad 'show Default')" = "$over" ] || fail "the Default ad was not shown at the game over"
+at_restart "$(last scene 'FlaskSmash 0')" ad 'show Level Complete' || fail "no Level Complete ad at the restart"
+shown Canvas/StartMenu || fail "no start menu after the restart"
+shown Canvas/GameOver && fail "game-over panel still up after the restart"
 echo "ok: game over at frame $over"

@@ -5,11 +5,11 @@
 # scene opens on its menu.
 source "$(dirname "$0")/../../support/headless_play.sh"
 play colorswitch --dump-scene
-[ "$(grep -cP '^\d+\tscene\tColorSwitch 0$' "$out")" -eq 2 ] || fail "expected the scene loaded twice"
-[ "$(grep -cP '^\d+\tlog\tGAME OVER!$' "$out")" -eq 1 ] || fail "expected one GAME OVER!"
-over=$(grep -P '\tlog\tGAME OVER!$' "$out" | cut -f1)
+[ "$(lines scene 'ColorSwitch 0')" -eq 2 ] || fail "expected the scene loaded twice"
+[ "$(lines log 'GAME OVER!')" -eq 1 ] || fail "expected one GAME OVER!"
+over=$(first log 'GAME OVER!')
 [ "$(grep -cP "^${over}\tad\tcached\? Default" "$out")" -eq 2 ] || fail "expected the Default ad asked twice at the fall"
-grep -qP "^${over}\tad\tshow Default$" "$out" || fail "no Default ad shown at the game over"
-grep -qP '\tad\tshow Level Complete$' "$out" || fail "no Level Complete ad at the restart"
-grep -qP '\tobject\tCanvas/MainMenu\t' "$out" || fail "the fresh scene does not show its menu"
+at "$over" ad 'show Default' || fail "no Default ad shown at the game over"
+[ "$(lines ad 'show Level Complete')" -ge 1 ] || fail "no Level Complete ad at the restart"
+shown Canvas/MainMenu || fail "the fresh scene does not show its menu"
 echo "ok: the run ended at frame $over"

@@ -4,18 +4,14 @@
 # restart reloads "Dartwheel" with the "Level Complete" ad, and the menu is back.
 source "$(dirname "$0")/../../support/headless_play.sh"
 play pins --dump-scene
-[ "$(grep -cP '^\d+\tscene\tDartwheel 0$' "$out")" -eq 2 ] || fail "expected the scene loaded twice"
-grep -qP '^\d+\tlog\tRotator$' "$out" || fail "no pin reached the wheel"
+[ "$(lines scene 'Dartwheel 0')" -eq 2 ] || fail "expected the scene loaded twice"
+[ "$(lines log Rotator)" -ge 1 ] || fail "no pin reached the wheel"
 # Both pins of the fatal contact report it.
-[ "$(grep -cP '^\d+\tlog\tGame Over$' "$out")" -eq 2 ] || fail "expected Game Over from both pins"
-over=$(grep -P '\tlog\tGame Over$' "$out" | head -1 | cut -f1)
-shown=$(grep -P '\tad\tshow Default$' "$out" | head -1 | cut -f1)
-[ -n "$shown" ] && [ "$shown" -eq "$over" ] || fail "the Default ad was not shown at the game over"
-restart=$(grep -P '\tscene\tDartwheel 0$' "$out" | tail -1 | cut -f1)
-grep -qP "^$((restart - 1))\tad\tshow Level Complete$|^${restart}\tad\tshow Level Complete$" "$out" \
-  || fail "no Level Complete ad at the restart"
+[ "$(lines log 'Game Over')" -eq 2 ] || fail "expected Game Over from both pins"
+over=$(first log 'Game Over')
+[ "$(first ad 'show Default')" = "$over" ] || fail "the Default ad was not shown at the game over"
+at_restart "$(last scene 'Dartwheel 0')" ad 'show Level Complete' || fail "no Level Complete ad at the restart"
 # After the restart the start menu is up again and the game is not over.
-grep -qP '\tobject\tCanvas/MainMenu\t' "$out" || fail "no start menu after the restart"
-grep -qP '\tobject\tCanvas/GameOver\t' "$out" && fail "game-over panel still up after the restart"
-pins=$(grep -cP '^\d+\tlog\tRotator$' "$out")
-echo "ok: $pins pins stuck before the game over at frame $over"
+shown Canvas/MainMenu || fail "no start menu after the restart"
+shown Canvas/GameOver && fail "game-over panel still up after the restart"
+echo "ok: $(lines log Rotator) pins stuck before the game over at frame $over"
