@@ -145,4 +145,23 @@ void InputState::swallowPointer() {
   fingers_.clear();
 }
 
+void InputState::moveFinger(int id, Vec2 to) {
+  Finger* f = findFinger(id);
+  if (!f) return;
+  f->position = to;
+  for (InputEvent& e : events_)
+    if (e.pointer == id) e.position = to;
+  if (id != primary_) return;
+  position_ = to;
+  if (up_) releasePosition_ = to;
+}
+
+void InputState::forgetFinger(int id) {
+  if (!findFinger(id)) return;
+  std::erase_if(events_, [id](const InputEvent& e) { return e.pointer == id; });
+  std::erase_if(fingers_, [id](const Finger& f) { return f.id == id; });
+  if (id != primary_) return;
+  down_ = held_ = up_ = upBeforeDown_ = false;
+}
+
 }  // namespace engine

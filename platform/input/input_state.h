@@ -90,6 +90,13 @@ class InputState {
   // Forgets this frame's pointer edges (the ad overlay took the tap); every finger's
   // press ends, released nowhere, and the fingers are forgotten until they touch again.
   void swallowPointer();
+  // Puts this frame's events of one finger, and the finger itself, at `to` (a key's
+  // finger sent where a cursor points); as the primary pointer, its position too.
+  void moveFinger(int id, Vec2 to);
+  // Takes one finger out of this frame (a key's tap that has nothing to tap): its events
+  // go and, as the primary pointer, its press and release, so no object and no control
+  // sees it. The virtual buttons stay as pressed ("Jump" is the key's own as well).
+  void forgetFinger(int id);
 
  private:
   struct ButtonState {

@@ -118,5 +118,51 @@ TEST(InputState, SeveralFingersAndOnePrimaryPointer) {
   EXPECT_FALSE(in.pointerDown());
 }
 
+// A key's finger sent elsewhere (under a cursor): its events, its place and, as the
+// primary pointer, the pointer's press and release all move, held or lifted.
+TEST(InputState, AMovedFingerTapsWhereItWasSent) {
+  InputState in;
+  in.queue({K::PointerDown, {360, 640}, {}, kKeyFinger});
+  in.queue({K::PointerDown, {50, 50}, {}, 1});
+  in.sample();
+  in.moveFinger(kKeyFinger, {100, 200});
+  EXPECT_EQ(in.pointerPosition(), (Vec2{100, 200}));
+  EXPECT_EQ(in.finger(kKeyFinger)->position, (Vec2{100, 200}));
+  EXPECT_EQ(in.pointerEvents()[0].position, (Vec2{100, 200}));
+  EXPECT_EQ(in.pointerEvents()[1].position, (Vec2{50, 50})) << "another finger stays";
+  in.queue({K::PointerUp, {360, 640}, {}, kKeyFinger});
+  in.sample();
+  in.moveFinger(kKeyFinger, {100, 200});
+  EXPECT_TRUE(in.pointerUp());
+  EXPECT_EQ(in.releasePosition(), (Vec2{100, 200}));
+  EXPECT_EQ(in.pointerEvents()[0].position, (Vec2{100, 200}));
+  in.moveFinger(3, {1, 1});  // a finger not on the screen: nothing to move
+  EXPECT_EQ(in.pointerEvents().size(), 1u);
+}
+
+// A key's tap with nothing to tap is taken out of its frame: no press, no event, no finger;
+// its release later is nothing either, and the next touch is a press as usual.
+TEST(InputState, AForgottenFingerIsNoTap) {
+  InputState in;
+  in.queue({K::ButtonDown, {}, "Jump"});
+  in.queue({K::PointerDown, kKeyTapPoint, {}, kKeyFinger});
+  in.sample();
+  in.forgetFinger(kKeyFinger);
+  EXPECT_FALSE(in.pointerDown());
+  EXPECT_FALSE(in.pointerHeld());
+  EXPECT_TRUE(in.pointerEvents().empty());
+  EXPECT_EQ(in.finger(kKeyFinger), nullptr);
+  EXPECT_TRUE(in.buttonDown("Jump")) << "the key's own button is pressed all the same";
+  in.queue({K::ButtonUp, {}, "Jump"});
+  in.queue({K::PointerUp, kKeyTapPoint, {}, kKeyFinger});
+  in.sample();
+  EXPECT_FALSE(in.pointerUp());
+  EXPECT_TRUE(in.pointerEvents().empty());
+  in.queue({K::PointerDown, {10, 20}, {}, 0});
+  in.sample();
+  EXPECT_TRUE(in.pointerDown());
+  EXPECT_EQ(in.pointerPosition(), (Vec2{10, 20}));
+}
+
 }  // namespace
 }  // namespace engine::test
