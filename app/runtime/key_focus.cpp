@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/runtime/key_cursor.h"
 #include "app/runtime/modules.h"
 #include "platform/core/camera.h"
 #include "platform/render/scroll_view.h"
@@ -98,6 +99,13 @@ void KeyFocus::afterSceneLoad(World& world) {
 
 void KeyFocus::afterInput(World& world) {
   InputState& in = world.input();
+  // In play in a game with a cursor among its objects, the arrows are the cursor's; a
+  // panel over the play gives them back (key_cursor.h).
+  if (auto* cursor = world.system<KeyCursorInput>(); cursor && cursor->inPlay()) {
+    focus_ = {};
+    place(world);
+    return;
+  }
   // A finger on the screen ends keyboard use (Space's own finger is the keyboard's).
   for (const InputEvent& e : in.pointerEvents())
     if (e.kind == InputEvent::Kind::PointerDown && e.pointer != kKeyFinger) focus_ = {};

@@ -1,5 +1,7 @@
 #include "app/runtime/modules.h"
 
+#include "app/runtime/key_cursor.h"
+
 #include "platform/core/camera.h"
 #include "platform/core/follow_camera.h"
 
@@ -50,6 +52,7 @@ void registerPlatformComponents(ComponentRegistry& registry) {
   registerAudioComponents(registry);
   registerPhysics2DComponents(registry);
   registerPhysics3DComponents(registry);
+  registerKeyCursor(registry);
 }
 
 void installSystems(World& world, std::unique_ptr<AudioBackend> audio) {

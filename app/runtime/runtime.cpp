@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/runtime/modules.h"
+#include "app/runtime/key_cursor.h"
 #include "app/runtime/key_focus.h"
 #include "app/runtime/pause_overlay.h"
 #include "app/runtime/sound_settings.h"
@@ -65,6 +66,7 @@ Runtime::Runtime(RuntimeOptions options, std::vector<Registrar> games) : options
   w.addSystem(std::make_unique<PostSystem>(*this));
   modules::installSystems(w, options_.audio ? options_.audio(w.log()) : nullptr);
   w.addSystem(std::make_unique<PauseOverlay>(kHub));
+  w.addSystem(std::make_unique<KeyCursorInput>());
   w.addSystem(std::make_unique<KeyFocus>());
   auto sound = std::make_unique<SoundSettings>();
   sound->apply(w);  // before any game reads the volume

@@ -150,6 +150,8 @@ def scene():
     ])
     objects.append(records(score_record("best.bottle", "label", label="Canvas/HUD/Score")))
     objects.append(obj("Canvas", components=[stretch()], children=[hud, game_over, start_menu]))
+    # Played with keys: the arrows pick a bottle, Space smashes it. Last, so its mark lies over the HUD.
+    objects.append(obj("KeyCursor", components=[{"type": "KeyCursor", "targets": ["Bottle"]}]))
     templates = {}
     for i, (_, _, glass) in enumerate(CRATES):
         templates[f"Bottle{i + 1}"] = bottle_template(i + 1, glass)

@@ -137,6 +137,8 @@ def scene():
     ])
     objects.append(records(score_record("best.plate", "label", label="Canvas/HUD/Score")))
     objects.append(obj("Canvas", components=[stretch()], children=[hud, game_over, main_menu]))
+    # Played with keys: the arrows pick a plate, Space smashes it. Last, so its mark lies over the HUD.
+    objects.append(obj("KeyCursor", components=[{"type": "KeyCursor", "targets": ["Plate"]}]))
     templates = {"PlateLeft": plate_template("PlateMovement"), "PlateRight": plate_template("PlateMovement1"),
                  "Shards": shards_template()}
     return {"scene": "DishCrash",
