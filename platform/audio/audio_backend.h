@@ -19,6 +19,9 @@ class AudioBackend {
   virtual void setVoiceVolume(int voice, float volume) = 0;
   // The listener volume 0..1, applied to every voice.
   virtual void setListenerVolume(float volume) = 0;
+  // Holds every voice sounding now, and the music, where they are; false lets them go on.
+  // A clip started while paused plays (a click on the pause panel is heard).
+  virtual void setPaused(bool /*paused*/) {}
   // Once a frame, with real seconds.
   virtual void tick(float /*unscaledSeconds*/) {}
 };

@@ -10,10 +10,13 @@ void AudioSystem::afterInput(World& world) {
   backend_->tick(world.time().unscaledDeltaTime());
 }
 
+void AudioSystem::pausedChanged(World& world) { backend_->setPaused(world.paused()); }
+
 AudioBackend& installAudio(World& world, std::unique_ptr<AudioBackend> backend) {
   if (auto* s = world.system<AudioSystem>()) return s->backend();
   if (!backend) backend = std::make_unique<SilentAudio>();
   backend->setListenerVolume(world.listenerVolume());
+  backend->setPaused(world.paused());
   auto sys = std::make_unique<AudioSystem>(std::move(backend));
   AudioBackend& b = sys->backend();
   world.addSystem(std::move(sys));

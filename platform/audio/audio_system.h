@@ -1,5 +1,6 @@
 // AudioSystem: holds the world's audio backend, keeps it at the world's listener
-// volume and advances it once a frame. AudioSources reach it through the world.
+// volume, holds its sounds while the world is paused and advances it once a frame.
+// AudioSources reach it through the world.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,8 @@ class AudioSystem : public WorldSystem {
  public:
   explicit AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
   void afterInput(World& world) override;
+  // A paused game's sounds hold until it resumes.
+  void pausedChanged(World& world) override;
   AudioBackend& backend() { return *backend_; }
 
  private:

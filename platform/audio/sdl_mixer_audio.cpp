@@ -80,6 +80,8 @@ int MixerAudio::play(const AudioClip& clip, float volume, bool loop) {
   if (!chunk) return 0;
   int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (ch < 0 || ch >= static_cast<int>(channels_.size())) return 0;  // every channel busy
+  // A channel held by a pause would keep a new sound silent too.
+  if (paused_) Mix_Resume(ch);
   int voice = nextVoice_++;
   channels_[ch] = {voice, volume};
   applyVolume(ch);
@@ -117,6 +119,20 @@ void MixerAudio::setListenerVolume(float volume) {
   listener_ = volume;
   for (std::size_t i = 0; i < channels_.size(); ++i)
     if (channels_[i].voice) applyVolume(static_cast<int>(i));
+}
+
+void MixerAudio::setPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (!open_) return;
+  // Every channel (-1) and the music hold where they are, and go on from there.
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
 }
 
 void MixerAudio::applyVolume(int ch) {

@@ -30,6 +30,7 @@ class MixerAudio : public AudioBackend {
   bool isPlaying(int voice) const override;
   void setVoiceVolume(int voice, float volume) override;
   void setListenerVolume(float volume) override;
+  void setPaused(bool paused) override;
 
  private:
   Mix_Chunk* chunkFor(const AudioClip& clip);
@@ -46,6 +47,7 @@ class MixerAudio : public AudioBackend {
   std::vector<Channel> channels_;
   int nextVoice_ = 1;
   float listener_ = 1;
+  bool paused_ = false;
 };
 
 }  // namespace engine

@@ -27,10 +27,22 @@ void SilentAudio::setVoiceVolume(int voice, float volume) {
   if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
 }
 
+void SilentAudio::setPaused(bool paused) {
+  paused_ = paused;
+  // As SDL_mixer's pause: what sounds now holds; a voice started later is not held.
+  for (auto& [id, s] : voices_) s.held = paused;
+}
+
+int SilentAudio::heldCount() const {
+  int n = 0;
+  for (const auto& [id, s] : voices_) n += s.held ? 1 : 0;
+  return n;
+}
+
 void SilentAudio::tick(float dt) {
   for (auto it = voices_.begin(); it != voices_.end();) {
     Sounding& s = it->second;
-    if (!s.loop) s.remaining -= dt;
+    if (!s.loop && !s.held) s.remaining -= dt;
     it = (!s.loop && s.remaining <= 0) ? voices_.erase(it) : std::next(it);
   }
 }

@@ -567,6 +567,12 @@ bool World::performSceneLoad(bool dropKept) {
   return true;
 }
 
+void World::setPaused(bool p) {
+  if (p == paused_) return;
+  paused_ = p;
+  for (auto& s : systems_) s->pausedChanged(*this);
+}
+
 // ---------------------------------------------------------------- the frame
 
 void World::runFrame(float dt, bool draw) {

@@ -173,7 +173,8 @@ class World {
   // late update runs and scaled time stands still, whatever the time scale is, so the
   // game's own time scale is untouched and comes back as it was.
   bool paused() const { return paused_; }
-  void setPaused(bool p) { paused_ = p; }
+  // Systems hear of a change at once (sound stops with the game, not a frame later).
+  void setPaused(bool p);
 
   // --- the frame ---
   // Runs one frame of `dt` real seconds (clamped to 1/3 s). `draw` skips step 8 when false.

@@ -24,6 +24,8 @@ class WorldSystem {
   virtual bool covers(const World&, Vec2 /*screenPoint*/) const { return false; }
   // Step 8 (skipped headless).
   virtual void draw(World&) {}
+  // The world was paused or resumed (World::setPaused), inside a frame or between frames.
+  virtual void pausedChanged(World&) {}
   // Around a scene load at the end of a frame.
   virtual void beforeSceneUnload(World&) {}
   virtual void afterSceneLoad(World&) {}

@@ -12,6 +12,8 @@
 #include "app/runtime/clocked_session.h"
 #include "app/runtime/pause_overlay.h"
 #include "app/runtime/script.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/silent_audio.h"
 #include "tests/support/game_run.h"
 
 namespace engine::test {
@@ -105,6 +107,38 @@ TEST(Pause, BehindAFrozenStartMenuResumesFrozen) {
   EXPECT_EQ(run.ads().calls().size(), asks) << "pausing asks for no ad";
   run.click("StartButton");
   EXPECT_EQ(run.timeScale(), 1);
+}
+
+// The game's sounds hold with it: the flip runner's jump, still sounding when the window
+// loses its focus, is held through the pause and goes on to its end on Resume.
+TEST(Pause, SoundsHoldWhilePausedAndGoOnWhenResumed) {
+  GameRun run("flip", allGames());
+  run.click("StartButton");
+  auto* audio = dynamic_cast<SilentAudio*>(audioOf(run.world()));
+  ASSERT_NE(audio, nullptr);
+  const int jumps = audio->playCount("jump");
+  run.click("TapArea");
+  ASSERT_EQ(audio->playCount("jump"), jumps + 1);
+  ASSERT_GT(audio->soundingCount(), 0) << "the jump sounds";
+  ASSERT_TRUE(run.runtime().pause());
+  EXPECT_TRUE(audio->paused());
+  const int held = audio->heldCount();
+  EXPECT_EQ(held, audio->soundingCount()) << "everything sounding is held";
+  run.frames(120);
+  EXPECT_EQ(audio->heldCount(), held) << "nothing ran out during the pause";
+  run.click(PauseOverlay::kResume);
+  EXPECT_FALSE(audio->paused());
+  EXPECT_EQ(audio->heldCount(), 0);
+  run.frames(30);
+  EXPECT_EQ(audio->soundingCount(), 0) << "resumed, they went on to their end";
+
+  // P pauses the same way.
+  run.click("TapArea");
+  ASSERT_GT(audio->soundingCount(), 0);
+  run.world().input().queue({InputEvent::Kind::ButtonDown, {}, PauseOverlay::kButton});
+  run.frames(1);
+  EXPECT_TRUE(audio->paused());
+  EXPECT_GT(audio->heldCount(), 0);
 }
 
 TEST(Pause, RestartRunsTheGamesOwnRestartWithItsAdAsk) {

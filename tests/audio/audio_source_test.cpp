@@ -41,6 +41,35 @@ TEST(AudioSource, PlaysAreCountedAndLastTheClipsLengthInRealTime) {
   EXPECT_FALSE(src->isPlaying());
 }
 
+// A paused world holds what sounds: a held voice keeps what it has left to play however
+// long the pause lasts, one started during the pause (a click on the panel) plays and
+// ends, and resumed, the held ones go on from where they were.
+TEST(AudioSource, APausedWorldHoldsItsSoundsUntilItResumes) {
+  World w;
+  SilentAudio& audio = silentAudio(w);
+  auto* cut = w.createObject("Stack")->addComponent<AudioSource>();
+  cut->setClip(AudioClip::named("cut"));  // 0.14 s
+  auto* click = w.createObject("Button")->addComponent<AudioSource>();
+  click->setClip(AudioClip::named("click"));  // 0.04 s
+  cut->play();
+  frames(w, 3);
+  w.setPaused(true);
+  EXPECT_TRUE(audio.paused()) << "at once, not at the next frame";
+  EXPECT_EQ(audio.heldCount(), 1);
+  click->play();
+  frames(w, 60);
+  EXPECT_TRUE(cut->isPlaying()) << "held a second, more than it had left";
+  EXPECT_FALSE(click->isPlaying()) << "a sound of the pause is not held";
+  EXPECT_EQ(audio.heldCount(), 1);
+  w.setPaused(false);
+  EXPECT_FALSE(audio.paused());
+  EXPECT_EQ(audio.heldCount(), 0);
+  frames(w, 4);  // 0.05 + 0.07 s of 0.14 s
+  EXPECT_TRUE(cut->isPlaying()) << "it goes on from where it was held";
+  frames(w, 2);
+  EXPECT_FALSE(cut->isPlaying());
+}
+
 TEST(AudioSource, LoopingSoundsPlayUntilStoppedOrHidden) {
   World w;
   silentAudio(w);

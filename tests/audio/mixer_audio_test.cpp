@@ -1,6 +1,8 @@
 // The SDL_mixer backend on SDL's "dummy" audio driver: no sound card needed.
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <cstdlib>
 
 #include "platform/data/memory_asset_source.h"
@@ -44,6 +46,33 @@ TEST(MixerAudio, PlaysBuiltInClipsAndRefusesMissingFiles) {
   EXPECT_NE(warnings[0].find("sounds/none.wav"), std::string::npos) << warnings[0];
   src->play();
   EXPECT_EQ(warnings.size(), 1u) << "a clip that failed is reported once";
+}
+
+// The world's pause holds the mixer's channels (Mix_Pause) and resume lets them go on; a
+// sound started during the pause plays.
+TEST(MixerAudio, APausedWorldHoldsItsChannels) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  World w;
+  auto backend = std::make_unique<MixerAudio>(w.log());
+  ASSERT_TRUE(backend->available());
+  installAudio(w, std::move(backend));
+  auto* win = w.createObject("Win")->addComponent<AudioSource>();
+  win->clip = AudioClip::named("win");
+  win->loop = true;
+  auto* click = w.createObject("Click")->addComponent<AudioSource>();
+  click->clip = AudioClip::named("click");
+  click->loop = true;
+  win->play();
+  ASSERT_EQ(Mix_Paused(-1), 0);
+  w.setPaused(true);
+  EXPECT_EQ(Mix_Paused(-1), 1) << "the sounding channel is held";
+  EXPECT_TRUE(win->isPlaying()) << "held, not stopped";
+  click->play();
+  EXPECT_TRUE(click->isPlaying());
+  EXPECT_EQ(Mix_Paused(-1), 1) << "a sound of the pause plays";
+  w.setPaused(false);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  EXPECT_TRUE(win->isPlaying());
 }
 
 }  // namespace
