@@ -13,6 +13,7 @@ constexpr std::string_view kRoadCoins = "TotalCoins";
 constexpr std::string_view kRoadCarOwned = "CarOwned";
 constexpr std::string_view kBallLevel = "currentLvlNo";  // the number shown, counting past the last level
 constexpr std::string_view kWordsSolved = "Levels";      // words solved this round; gone after the last
+constexpr std::string_view kWordsFurthest = "best.words"; // words solved in the best round: 7 once finished
 constexpr int kWordCount = 7;
 
 std::optional<int> read(SettingsStore& store, std::string_view key) {
@@ -34,10 +35,16 @@ std::string progressLine(std::string_view build, SettingsStore& store) {
     if (auto level = read(store, kBallLevel); level && *level > 0) parts.push_back("level " + std::to_string(*level));
   }
   if (build == "words") {
-    // The round's count of solved words; the game deletes it after the last word, so a
-    // finished round and an unplayed one look alike and show nothing.
-    if (auto solved = read(store, kWordsSolved); solved && *solved > 0)
-      parts.push_back(std::to_string(*solved) + " of " + std::to_string(kWordCount) + " words");
+    // The round's count of solved words, which the game deletes after the last word; the
+    // record of the furthest round is what tells a finished puzzle from one never played.
+    auto solved = read(store, kWordsSolved);
+    auto furthest = read(store, kWordsFurthest);
+    const bool inRound = solved && *solved > 0;
+    const bool finished = furthest && *furthest >= kWordCount;
+    const std::string all = "all " + std::to_string(kWordCount);
+    if (inRound) parts.push_back(std::to_string(*solved) + " of " + std::to_string(kWordCount) + " words");
+    if (finished) parts.push_back(inRound ? all + " before" : all + " words");
+    return joined(parts);
   }
   std::string bestKey = build == "stack" ? std::string(kStackBest) : "best." + std::string(build);
   if (auto best = read(store, bestKey)) parts.push_back("Best " + std::to_string(*best));

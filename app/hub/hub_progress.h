@@ -2,7 +2,8 @@
 // game's best from the key that holds its best alone (the stacking game's "score", else
 // the record kept under "best.BUILD"; never the "HighScore" three games share), the
 // road's coins and whether its car is bought, the ball game's level and where the word
-// puzzle stands. Empty for a game the store knows nothing of.
+// puzzle stands ("3 of 7 words" in a round, "all 7 words" once finished). Empty for a game
+// the store knows nothing of.
 #pragma once
 
 #include <string>

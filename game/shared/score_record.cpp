@@ -14,13 +14,14 @@ namespace game {
 
 namespace {
 
-// A whole number for the store: never more than was shown (15.5 counts 15), and a text
-// that is no number (a label still empty) gives nothing.
+// A whole number for the store: the number the text begins with ("12", or "7 of 7 words"),
+// never more than was shown (15.5 counts 15); a text that does not begin with a number (a
+// label still empty) gives nothing.
 bool wholeNumber(const std::string& text, int& out) {
   double v = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, v);
-  if (ec != std::errc() || ptr != end || !std::isfinite(v)) return false;
+  if (ec != std::errc() || (ptr != end && *ptr != ' ') || !std::isfinite(v)) return false;
   constexpr double kMax = std::numeric_limits<int>::max();
   out = static_cast<int>(std::clamp(std::floor(v), -kMax, kMax));
   return true;

@@ -5,6 +5,7 @@
 //
 //   {"type": "ScoreRecord", "key": "best.bottle", "over": "Canvas/GameOver",
 //    "measures": "label", "label": "Canvas/HUD/Score"}           the score the game shows
+//                              (the number the label's text begins with: "7 of 7 words")
 //   {"type": "ScoreRecord", "key": "best.rider", "over": "Canvas/GameOver",
 //    "measures": "distance", "mover": "Car", "shows": "Canvas/HUD/Distance"}
 //                    farthest the mover got from where it stood at the start, in whole

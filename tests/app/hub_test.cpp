@@ -14,6 +14,7 @@
 #include "app/games.h"
 #include "app/hub/hub_menu.h"
 #include "app/runtime/runtime.h"
+#include "game/words/create_words.h"
 #include "platform/ads/ad_test_double.h"
 #include "platform/data/build_files.h"
 #include "platform/data/file_asset_source.h"
@@ -276,6 +277,9 @@ TEST_F(RealHub, CardsShowTheProgressInTheStore) {
       {"road", {{"TotalCoins", 3}, {"CarOwned", 0}}, "3 coins"},
       {"balls", {{"currentLvlNo", 8}, {"currentLvl", 4}}, "level 8"},
       {"words", {{"Levels", 3}}, "3 of 7 words"},
+      {"words", {{"best.words", 7}}, "all 7 words"},
+      {"words", {{"Levels", 2}, {"best.words", 7}}, "2 of 7 words \u00b7 all 7 before"},
+      {"words", {{"best.words", 4}}, ""},
       {"flight", {{"HighScore", 99}}, ""},
       {"turret", {}, ""},
   };
@@ -291,6 +295,38 @@ TEST_F(RealHub, CardsShowTheProgressInTheStore) {
     EXPECT_EQ(progress->find("Text")->getComponent<TextLabel>()->text(), c.shown) << c.build;
     EXPECT_FALSE(card("chaser")->find("Progress")->activeInHierarchy()) << "a game never played says nothing";
   }
+}
+
+// The word puzzle played from the hub to its last word: the game clears its round, and the
+// card says the puzzle was finished, not that it was never played.
+TEST_F(RealHub, AFinishedWordPuzzleSaysAllSevenWordsOnItsCard) {
+  std::string error;
+  auto click = [&](const std::string& name) {
+    ASSERT_TRUE(rt_->click(name, error)) << error;
+    rt_->frames(2);
+  };
+  ASSERT_TRUE(rt_->openBuild("words", error)) << error;  // as its card's tap does
+  rt_->frames(2);
+  click("@Play");
+  for (int word = 1; word <= 7; ++word) {
+    game::words::CreateWords* level = nullptr;
+    for (auto* c : rt_->world().findComponents<game::words::CreateWords>()) level = c;
+    ASSERT_NE(level, nullptr) << "word " << word;
+    for (const std::string& tile : level->WinCode1) click(tile);
+    click("CheckLevelButton");
+    if (word < 7) {
+      ASSERT_TRUE(rt_->world().findPath("Canvas/LevelFinished")->activeInHierarchy()) << "word " << word;
+      click("@NextLevel");
+      rt_->frames(1);
+    }
+  }
+  ASSERT_TRUE(rt_->world().findPath("Canvas/ThankYou")->activeInHierarchy());
+  EXPECT_FALSE(store_.hasKey("Levels")) << "the game clears its round";
+  EXPECT_EQ(store_.getInt("best.words"), 7);
+  EXPECT_FALSE(rt_->back());
+  rt_->frames(2);
+  ASSERT_EQ(rt_->world().build().name, "hub");
+  EXPECT_EQ(card("words")->find("Progress/Text")->getComponent<TextLabel>()->text(), "all 7 words");
 }
 
 TEST_F(RealHub, ACardReadsTheStoreAgainWhenAGameReturns) {

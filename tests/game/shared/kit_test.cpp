@@ -277,6 +277,18 @@ TEST_F(KitRecords, MeasureTheRoundShowItAndRaiseTheirBestsOnlyWhenThePanelOpens)
   EXPECT_EQ(text("Canvas/Passed"), "1");
 }
 
+// A label's score is the number its text begins with, a whole word: a text that begins
+// otherwise leaves the score where it was.
+TEST_F(KitRecords, ALabelCountsTheNumberItsTextBeginsWith) {
+  const std::vector<std::pair<const char*, int>> texts = {
+      {"", 0}, {"words: 3", 0}, {"7 of 7 words", 7}, {"9words", 7}, {"12", 12}, {"4.9 m", 4}};
+  for (const auto& [shown, score] : texts) {
+    at("Canvas/Score")->getComponent<engine::TextLabel>()->setText(shown);
+    runtime_.frames(1);
+    EXPECT_EQ(scores()["best.kit.label"], score) << '"' << shown << '"';
+  }
+}
+
 // A score record's settings that cannot work, each refused by validation with one line
 // naming the field.
 struct BadRecord {
