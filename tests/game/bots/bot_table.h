@@ -31,6 +31,7 @@ using engine::test::GameRun;
 enum class Column {
   Careless,  // does nothing, taps at random, or holds everywhere
   Good,      // a short script or a bot that reads the world's state
+  Keys,      // key presses only, through the real input path; it may read the world's state
 };
 
 inline const char* columnName(Column c) {
@@ -39,6 +40,8 @@ inline const char* columnName(Column c) {
       return "Careless";
     case Column::Good:
       return "Good";
+    case Column::Keys:
+      return "Keys";
   }
   return "?";
 }

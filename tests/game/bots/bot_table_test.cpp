@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/game/bots/cursor_plays.h"
 #include "tests/game/bots/puzzle_plays.h"
 #include "tests/game/bots/steer_plays.h"
 #include "tests/game/bots/tap_plays.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr Column kCareless = Column::Careless;
 constexpr Column kGood = Column::Good;
+constexpr Column kKeys = Column::Keys;
 
 // One row a game, one cell a player: the player's move and its goal with its numbers.
 // clang-format off
@@ -26,7 +28,8 @@ const std::vector<Row>& table() {
   static const std::vector<Row> kRows = {
       {"stack", open<Stack>, {{kCareless, move(&Stack::taps), ends(120)},
                               {kGood, move(&Stack::aligns), lasts(60, 40)}}},
-      {"words", open<Words>, {{kGood, move(&Words::solves), wins(20, 1)}}},
+      {"words", open<Words>, {{kGood, move(&Words::solves), wins(20, 1)},
+                              {kKeys, spellsWithKeys, wins(20, 1)}}},
       {"pins", open<Pins>, {{kCareless, move(&Pins::shootsOn), ends(120)},
                             {kGood, move(&Pins::shootsClear), lasts(60, 20)}}},
       {"flight", open<Day>, {{kCareless, move(&Day::idle), ends(120)},
@@ -34,9 +37,11 @@ const std::vector<Row>& table() {
       {"flight11", open<Night>, {{kCareless, move(&Night::idle), ends(120)},
                                  {kGood, move(&Night::breaks), lasts(60, 1000)}}},
       {"bottle", open<Bottle>, {{kCareless, move(&Bottle::idle), ends(120)},
-                                {kGood, move(&Bottle::smashes), lasts(60, 400)}}},
+                                {kGood, move(&Bottle::smashes), lasts(60, 400)},
+                                {kKeys, smashesWithKeys, lasts(60, 400)}}},
       {"plate", open<Plate>, {{kCareless, move(&Plate::idle), ends(120)},
-                              {kGood, move(&Plate::smashes), lasts(60, 500)}}},
+                              {kGood, move(&Plate::smashes), lasts(60, 500)},
+                              {kKeys, smashesWithKeys, lasts(60, 500)}}},
       {"flip", open<Flip>, {{kCareless, move(&Flip::idle), ends(120)},
                             {kGood, move(&Flip::flips), lasts(60, 500)}}},
       {"rider", open<Rider>, {{kCareless, move(&Rider::holds), ends(120)},
