@@ -1,6 +1,7 @@
 // The SDL_mixer backend on SDL's "dummy" audio driver: no sound card needed.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstdlib>
@@ -64,6 +65,9 @@ TEST(MixerAudio, APausedWorldHoldsItsChannels) {
   click->loop = true;
   win->play();
   ASSERT_EQ(Mix_Paused(-1), 0);
+  // SDL_mixer marks a held channel with the time in milliseconds since SDL started, and 0
+  // reads as not held: a pause in SDL's first millisecond would not show.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   w.setPaused(true);
   EXPECT_EQ(Mix_Paused(-1), 1) << "the sounding channel is held";
   EXPECT_TRUE(win->isPlaying()) << "held, not stopped";
