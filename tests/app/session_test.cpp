@@ -14,10 +14,14 @@
 #include "app/games.h"
 #include "app/run_dumps.h"
 #include "app/runtime/clocked_session.h"
+#include "app/runtime/key_cursor.h"
+#include "app/runtime/key_focus.h"
 #include "app/runtime/modules.h"
 #include "platform/core/frame_clock.h"
 #include "platform/core/world.h"
 #include "platform/data/file_asset_source.h"
+#include "platform/input/input_state.h"
+#include "platform/render/text_label.h"
 #include "tests/support/run_command.h"
 #include "tests/support/test_folder.h"
 
@@ -202,6 +206,72 @@ TEST(WindowRecording, ASessionReplaysHeadlessToTheSameEnd) {
   EXPECT_EQ(replayedScene, sceneDump);
   EXPECT_EQ(replayedStore, storeDump);
   EXPECT_NE(sceneDump.find("\tobject\tCanvas/Header/Title\t"), std::string::npos) << "the session ended in the hub";
+  fs::remove_all(dir);
+}
+
+// A session played with keys alone, the bottles picked with the cursor, recorded: the
+// replay's cursor sends Space's taps to the same bottles, to the same end.
+TEST(WindowRecording, AKeyboardSessionWithTheCursorReplaysToTheSameEnd) {
+  const fs::path dir = testFolder("session-keys-replay");
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string sceneDump, recording;
+  {
+    Runtime rt(sessionOptions("bottle"), allGames());
+    std::string error;
+    ASSERT_TRUE(rt.start(error)) << error;
+    ClockedSession session(rt, headerFor("bottle"));
+    InputState& in = rt.world().input();
+    const char* held = nullptr;
+    const std::vector<double> presents = {0.0152, 0.0181, 0.0165, 0.0169, 0.0333};
+    double now = 0;
+    for (std::size_t i = 0; now < 12; ++i) {
+      // One key at a time, each held for a present: Down then Enter start the game; then
+      // an arrow towards the lowest bottle, or Space on it.
+      if (held) {
+        queueKey(in, held, false);
+        held = nullptr;
+      } else if (now > 0.3) {
+        auto* cursor = rt.world().findComponent<KeyCursor>();
+        auto* focus = rt.world().system<KeyFocus>()->focused();
+        if (rt.world().time().timeScale() == 0) {
+          held = focus ? "Enter" : "Down";
+        } else if (cursor) {
+          const GameObject* want = nullptr;
+          for (const KeyCursor::Candidate& c : cursor->candidates())
+            if (!want || c.object->position().y < want->position().y) want = c.object;
+          if (want && cursor->markShown() && cursor->target() == want) {
+            held = "Space";
+          } else if (want) {
+            Vec2 d = cursor->target() && cursor->markShown()
+                         ? KeyCursor::tapPoint(*want) - KeyCursor::tapPoint(*cursor->target())
+                         : Vec2{0, 1};
+            held = std::abs(d.x) > std::abs(d.y) ? (d.x > 0 ? "Right" : "Left") : (d.y > 0 ? "Down" : "Up");
+          }
+        }
+        if (held) queueKey(in, held, true);
+      }
+      double dt = presents[i % presents.size()];
+      now += dt;
+      session.advance(dt);
+    }
+    session.quit();
+    const std::string score = rt.world().findPath("Canvas/HUD/Score")->getComponent<TextLabel>()->text();
+    ASSERT_NE(score, "0") << "the keys smashed no bottle";
+    std::ostringstream scene;
+    printSceneDump(rt, scene);
+    sceneDump = scene.str();
+    recording = session.recorder().text();
+  }
+  std::ofstream(dir / "recording.txt") << recording;
+  CommandResult replay =
+      runCommandWithStatus(MINIGAMES_EXE, {"--headless", "--script", (dir / "recording.txt").string(), "--dump-scene"});
+  ASSERT_EQ(replay.exitCode, 0) << replay.output;
+  std::string replayedScene;
+  std::istringstream lines(replay.output);
+  for (std::string l; std::getline(lines, l);)
+    if (l.find("\tobject\t") != std::string::npos) replayedScene += l + "\n";
+  EXPECT_EQ(replayedScene, sceneDump);
   fs::remove_all(dir);
 }
 
