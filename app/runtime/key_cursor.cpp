@@ -19,17 +19,20 @@ namespace {
 
 constexpr Color kMarkColor{1, 0.82f, 0.25f, 1};  // the button focus's yellow: the keys' colour
 constexpr Color kEdgeColor{0.05f, 0.05f, 0.08f, 0.85f};  // a dark edge, for light objects
-constexpr float kBar = 8;       // pixels, a corner's thickness
-constexpr float kEdge = 3;      // pixels of dark edge around it
-constexpr float kPad = 10;      // pixels between the collider and the corners
-constexpr float kSmallest = 64; // pixels: a small object still gets a mark that shows
+constexpr float kBar = 8;                                // pixels, a corner's thickness
+constexpr float kEdge = 3;                               // pixels of dark edge around it
+constexpr float kPad = 10;       // pixels between the collider and the corners
+constexpr float kSmallest = 64;  // pixels: a small object still gets a mark that shows
 
 // The collider's outline in its object's local units.
 std::vector<Vec2> outline(const Collider2D& c) {
   Vec2 o = c.offset();
   if (auto* box = dynamic_cast<const BoxCollider2D*>(&c)) {
     Vec2 h{box->size().x / 2, box->size().y / 2};
-    return {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
+    return {{o.x - h.x, o.y - h.y},
+            {o.x + h.x, o.y - h.y},
+            {o.x + h.x, o.y + h.y},
+            {o.x - h.x, o.y + h.y}};
   }
   if (auto* circle = dynamic_cast<const CircleCollider2D*>(&c)) {
     float r = circle->radius();
@@ -48,7 +51,9 @@ const Collider2D* colliderOf(const GameObject& o) {
   return c && c->enabled() ? c : nullptr;
 }
 
-bool onScreen(Vec2 p) { return p.x >= 0 && p.x <= kScreenWidth && p.y >= 0 && p.y <= kScreenHeight; }
+bool onScreen(Vec2 p) {
+  return p.x >= 0 && p.x <= kScreenWidth && p.y >= 0 && p.y <= kScreenHeight;
+}
 
 }  // namespace
 
@@ -151,8 +156,10 @@ bool KeyCursor::takeKeys() {
   bool spaceDown = false;
   for (const InputEvent& e : in.pointerEvents()) {
     if (e.kind != InputEvent::Kind::PointerDown) continue;
-    if (e.pointer == kKeyFinger) spaceDown = true;
-    else keyed_ = false;  // a finger on the screen: the player plays by touch
+    if (e.pointer == kKeyFinger)
+      spaceDown = true;
+    else
+      keyed_ = false;  // a finger on the screen: the player plays by touch
   }
   // A held key's finger stays where it was sent, its release included.
   if (fingerAt_ && !spaceDown) {
@@ -171,7 +178,8 @@ bool KeyCursor::takeKeys() {
     const char* button;
     Vec2 dir;
   };
-  static constexpr Arrow kArrows[] = {{"Left", {-1, 0}}, {"Right", {1, 0}}, {"Up", {0, -1}}, {"Down", {0, 1}}};
+  static constexpr Arrow kArrows[] = {
+      {"Left", {-1, 0}}, {"Right", {1, 0}}, {"Up", {0, -1}}, {"Down", {0, 1}}};
   std::optional<Vec2> dir;
   for (const Arrow& a : kArrows)
     if (in.buttonDown(a.button)) dir = a.dir;
@@ -179,8 +187,10 @@ bool KeyCursor::takeKeys() {
     bool wasKeyed = keyed_;
     keyed_ = true;
     // The first key shows the cursor where it stands; later arrows move it.
-    if (!present(target_.get())) choose(lastAt_);
-    else if (dir && wasKeyed) move(*dir);
+    if (!present(target_.get()))
+      choose(lastAt_);
+    else if (dir && wasKeyed)
+      move(*dir);
   }
   if (keyed_ && !present(target_.get())) choose(lastAt_);
   if (spaceDown) sendTap();
@@ -234,10 +244,14 @@ void KeyCursor::onLateUpdate() {
   float len = std::clamp(std::min(w, h) * 0.32f, 18.0f, 44.0f);
   // Each corner: a bar along the top or bottom edge and one down or up the side.
   const Rect bars[8] = {
-      {x0, y0, len, kBar},       {x0, y0, kBar, len},        // top left
-      {x1 - len, y0, len, kBar}, {x1 - kBar, y0, kBar, len}, // top right
-      {x0, y1 - kBar, len, kBar}, {x0, y1 - len, kBar, len},  // bottom left
-      {x1 - len, y1 - kBar, len, kBar}, {x1 - kBar, y1 - len, kBar, len},  // bottom right
+      {x0, y0, len, kBar},
+      {x0, y0, kBar, len},  // top left
+      {x1 - len, y0, len, kBar},
+      {x1 - kBar, y0, kBar, len},  // top right
+      {x0, y1 - kBar, len, kBar},
+      {x0, y1 - len, kBar, len},  // bottom left
+      {x1 - len, y1 - kBar, len, kBar},
+      {x1 - kBar, y1 - len, kBar, len},  // bottom right
   };
   for (int i = 0; i < 8; ++i)
     for (const char* layer : {"Edge", "Corner"})

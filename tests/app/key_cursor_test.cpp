@@ -3,6 +3,8 @@
 // cursor among what a tap could reach, to the nearest one that way; Space taps under it
 // and never also in the middle of the screen; the mark follows a moving object; a panel
 // over the play gives the arrows back to its buttons; a finger ends it.
+#include "app/runtime/key_cursor.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "app/games.h"
-#include "app/runtime/key_cursor.h"
 #include "app/runtime/key_focus.h"
 #include "app/runtime/pause_overlay.h"
 #include "platform/input/input_state.h"
@@ -63,7 +64,8 @@ TEST_P(CursorTaps, SpaceTapsWhatTheCursorShows) {
   run.frames(1);
   run.click(c.start);
   ASSERT_NE(cursorOf(run), nullptr) << c.build << " names no targets";
-  ASSERT_TRUE(run.runUntil([&] { return hasTargets(run); }, 8)) << c.build << ": nothing to tap came";
+  ASSERT_TRUE(run.runUntil([&] { return hasTargets(run); }, 8))
+      << c.build << ": nothing to tap came";
   EXPECT_FALSE(markShown(run)) << "no cursor before a key";
   key(run, "Right");
   ASSERT_TRUE(markShown(run));
@@ -78,9 +80,11 @@ TEST_P(CursorTaps, SpaceTapsWhatTheCursorShows) {
     EXPECT_TRUE(!ref || ref->destroyed()) << "the " << name << " under the cursor was smashed";
   } else {
     Vec3 slot = run.world().findPath("Level1/AnswerRow/Slot1")->position();
-    EXPECT_NEAR(ref->position().x, slot.x, 0.01f) << "tile " << name << " went to the first answer slot";
+    EXPECT_NEAR(ref->position().x, slot.x, 0.01f)
+        << "tile " << name << " went to the first answer slot";
     EXPECT_NEAR(ref->position().y, slot.y, 0.01f);
-    EXPECT_EQ(run.logLines(), std::vector<std::string>{name}) << "the tap hit that tile and nothing else";
+    EXPECT_EQ(run.logLines(), std::vector<std::string>{name})
+        << "the tap hit that tile and nothing else";
   }
   EXPECT_TRUE(run.errors().empty());
 }
@@ -105,9 +109,10 @@ TEST(KeyCursor, ArrowsGoToTheNearestTargetThatWay) {
     const char* to;
   };
   const std::vector<Step> steps = {
-      {"Right", "2"}, {"Down", "8"}, {"Left", "7"}, {"Left", "7"}, {"Up", "1"},
-      {"Up", "1"},  // nothing above the letter rows while the answer row is empty
-      {"Down", "7"}, {"Down", "CheckLevelButton"},
+      {"Right", "2"}, {"Down", "8"},
+      {"Left", "7"},  {"Left", "7"},
+      {"Up", "1"},    {"Up", "1"},  // nothing above the letter rows while the answer row is empty
+      {"Down", "7"},  {"Down", "CheckLevelButton"},
   };
   for (const Step& s : steps) {
     const std::string from = targetOf(run);
@@ -211,7 +216,8 @@ TEST(KeyCursor, PanelsTakeTheArrowsAndPlayGivesThemBack) {
   run.tap(600, 300);  // a finger: the player plays by touch now
   EXPECT_FALSE(markShown(run));
 
-  ASSERT_TRUE(run.runUntil([&] { return run.shown("Canvas/GameOver"); }, 90)) << "four bottles land";
+  ASSERT_TRUE(run.runUntil([&] { return run.shown("Canvas/GameOver"); }, 90))
+      << "four bottles land";
   key(run, "Down");
   ASSERT_NE(focused(run), nullptr);
   EXPECT_EQ(focused(run)->gameObject().name(), "RestartButton");

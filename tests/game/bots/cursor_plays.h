@@ -57,7 +57,8 @@ inline void spellsWithKeys(Play& game, int) {
   const std::size_t placed = level->WinCheck1.size();
   if (placed > 0 && level->WinCheck1.back() != level->WinCode1[placed - 1])
     return keyToward(run, run.find(level->WinCheck1.back()));  // a wrong tile: take it back
-  const std::string next = placed < level->WinCode1.size() ? level->WinCode1[placed] : "CheckLevelButton";
+  const std::string next =
+      placed < level->WinCode1.size() ? level->WinCode1[placed] : "CheckLevelButton";
   keyToward(run, run.find(next));
 }
 
