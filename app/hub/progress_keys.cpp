@@ -11,7 +11,7 @@ std::vector<std::string> progressKeys(std::string_view build) {
   if (build == "flight" || build == "flight11")
     keys.insert(keys.end(), {"HighScore", "TutorialOn", "isRunningFirstTime"});
   if (build == "balls") keys.insert(keys.end(), {"HighScore", "currentLvl", "currentLvlNo", "currentCoins"});
-  if (build == "words") keys.push_back("Levels");
+  if (build == "words") keys.push_back("Levels");  // beside best.words, the furthest round
   if (build == "turret") keys.push_back("best.turret.time");
   return keys;
 }

@@ -298,8 +298,8 @@ TEST_F(RealHub, CardsShowTheProgressInTheStore) {
 }
 
 // The word puzzle played from the hub to its last word: the game clears its round, and the
-// card says the puzzle was finished, not that it was never played.
-TEST_F(RealHub, AFinishedWordPuzzleSaysAllSevenWordsOnItsCard) {
+// card says the puzzle was finished, not that it was never played, until the reset.
+TEST_F(RealHub, AFinishedWordPuzzleSaysAllSevenWordsUntilItIsReset) {
   std::string error;
   auto click = [&](const std::string& name) {
     ASSERT_TRUE(rt_->click(name, error)) << error;
@@ -327,6 +327,18 @@ TEST_F(RealHub, AFinishedWordPuzzleSaysAllSevenWordsOnItsCard) {
   rt_->frames(2);
   ASSERT_EQ(rt_->world().build().name, "hub");
   EXPECT_EQ(card("words")->find("Progress/Text")->getComponent<TextLabel>()->text(), "all 7 words");
+
+  // The settings' reset of the word puzzle takes its record too: the card says nothing.
+  click("Settings");
+  rt_->frames(1);
+  ASSERT_EQ(rt_->world().activeSceneName(), "Settings");
+  click("Reset.words");
+  click("ConfirmYes");
+  EXPECT_FALSE(store_.hasKey("best.words"));
+  click("SettingsBack");
+  rt_->frames(1);
+  ASSERT_EQ(rt_->world().activeSceneName(), "Hub");
+  EXPECT_FALSE(card("words")->find("Progress")->activeInHierarchy());
 }
 
 TEST_F(RealHub, ACardReadsTheStoreAgainWhenAGameReturns) {
