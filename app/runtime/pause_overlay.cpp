@@ -1,5 +1,6 @@
 #include "app/runtime/pause_overlay.h"
 
+#include "app/runtime/free_spot.h"
 #include "app/runtime/ui_build.h"
 
 #include <string_view>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr Vec2 kControlSize{84, 84};
 constexpr Vec2 kControlMargin{18, 18};
+constexpr long kPlaceEvery = 30;  // frames
 
 constexpr Color kButtonColor{0.22f, 0.47f, 0.86f, 1};
 
@@ -35,9 +37,10 @@ void PauseOverlay::afterSceneLoad(World& world) {
 }
 
 void PauseOverlay::build(World& world) {
+  const Vec2 at = freeSpot(world, kControlSize, kControlMargin);
   GameObject* root = world.createObject(kRoot);
   root->addComponent<UIRect>()->stretch = true;
-  GameObject* control = ui::rect(world, kControl, root, {0, 0}, kControlMargin, kControlSize);
+  GameObject* control = ui::rect(world, kControl, root, {0, 0}, at, kControlSize);
   auto* disc = control->addComponent<UIImage>();
   disc->shape = Shape::Circle;
   disc->color = {0.08f, 0.09f, 0.12f, 0.55f};
@@ -112,6 +115,10 @@ void PauseOverlay::afterInput(World& world) {
     return;
   }
   if (world.paused() || !control->activeInHierarchy()) return;
+  // What the game shows changes as it goes (a HUD comes up at the start of play), so the
+  // control looks again for a place clear of it now and then.
+  if (world.time().frameCount() % kPlaceEvery == 0)
+    control->getComponent<UIRect>()->position = freeSpot(world, kControlSize, kControlMargin, root_.get());
   // Taken on the press and kept from the game, so a tap on the control is not also the
   // game's tap (a drop, a jump).
   Rect area = control->getComponent<UIRect>()->screenRect();

@@ -1,5 +1,6 @@
-// The pause every game gets from the runtime, not from its scenes: a pause control in the
-// top left corner over every game scene (never in the hub), and a panel with Resume,
+// The pause every game gets from the runtime, not from its scenes: a pause control near the
+// top left corner, where the game has nothing of its own (free_spot.h), over every game
+// scene (never in the hub), and a panel with Resume,
 // Restart and Back to the collection. Pausing sets the world's paused state (nothing of
 // the game runs, scaled time stands still) and leaves the time scale, the store and the
 // ads alone, so Resume gives back exactly the game that was paused, a frozen start menu

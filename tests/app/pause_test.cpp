@@ -14,6 +14,10 @@
 #include "app/runtime/script.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/silent_audio.h"
+#include "platform/render/button.h"
+#include "platform/render/text_label.h"
+#include "platform/render/ui_image.h"
+#include "platform/render/ui_rect.h"
 #include "tests/support/game_run.h"
 
 namespace engine::test {
@@ -86,6 +90,51 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlayCase{"PinsWithAPinInFlight", "pins", {"StartButton"}, "ShootButton"},
                       PlayCase{"RoadOnTheMove", "road", {"PlayButton"}, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The control sits clear of what each game shows in play: its buttons, readouts and icons
+// (the word puzzle's Restart and the bottle game's lives are in the top left corner).
+struct StartCase {
+  const char* build;
+  std::vector<const char*> start;  // the clicks that start play
+};
+
+class PauseControl : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(PauseControl, CoversNothingTheGameShowsInPlay) {
+  GameRun run(GetParam().build, allGames());
+  for (const char* control : GetParam().start) run.click(control);
+  run.seconds(1.5f);
+  GameObject* control = run.world().findPath(std::string(PauseOverlay::kRoot) + "/" + PauseOverlay::kControl);
+  ASSERT_TRUE(control && control->activeInHierarchy());
+  const Rect at = control->getComponent<UIRect>()->screenRect();
+  for (GameObject* o : run.world().allObjects()) {
+    const GameObject* top = o;
+    while (top->parent()) top = top->parent();
+    if (!o->activeInHierarchy() || top->name() == PauseOverlay::kRoot) continue;
+    auto* rect = o->getComponent<UIRect>();
+    bool shows = o->getComponent<Button>() || o->getComponent<TextLabel>() || o->getComponent<UIImage>();
+    if (!rect || !shows) continue;
+    const Rect r = rect->screenRect();
+    bool overlap = at.x < r.x + r.w && r.x < at.x + at.w && at.y < r.y + r.h && r.y < at.y + at.h;
+    // What the control lies wholly on (a header bar, the flip game's tap-anywhere area) is not
+    // covered: the rest of it still shows and takes taps.
+    bool under = !o->getComponent<TextLabel>() && r.x <= at.x && r.y <= at.y && at.x + at.w <= r.x + r.w &&
+                 at.y + at.h <= r.y + r.h;
+    EXPECT_FALSE(overlap && !under) << "the pause control at " << at.x << "," << at.y << " covers " << o->name();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryGame, PauseControl,
+    ::testing::Values(StartCase{"stack", {"PlayButton"}}, StartCase{"words", {"PlayButton"}},
+                      StartCase{"pins", {"StartButton"}}, StartCase{"flight", {"StartButton", "GotItButton"}},
+                      StartCase{"flight11", {"StartButton", "GotItButton"}}, StartCase{"bottle", {"StartButton"}},
+                      StartCase{"plate", {"StartButton"}}, StartCase{"flip", {"StartButton"}},
+                      StartCase{"rider", {"StartButton"}}, StartCase{"crate", {"StartButton"}},
+                      StartCase{"colorswitch", {"StartButton"}}, StartCase{"dodger", {"PlayButton"}},
+                      StartCase{"turret", {"StartButton"}}, StartCase{"chaser", {"StartButton"}},
+                      StartCase{"balls", {"PlayButton"}}, StartCase{"road", {"PlayButton"}}),
+    [](const auto& info) { return std::string(info.param.build); });
 
 TEST(Pause, BehindAFrozenStartMenuResumesFrozen) {
   GameRun run("pins", allGames());
