@@ -116,8 +116,9 @@ void KeyFocus::afterInput(World& world) {
   static constexpr Move kMoves[] = {{"Left", {-1, 0}}, {"Right", {1, 0}}, {"Up", {0, -1}}, {"Down", {0, 1}}};
   bool arrow = false, submit = in.buttonDown("Submit");
   Vec2 dir{};
+  // While the game steers by the arrows they are its own; its panels stop the steering.
   for (const Move& m : kMoves)
-    if (in.buttonDown(m.button)) arrow = true, dir = m.dir;
+    if (in.buttonDown(m.button) && !in.arrowsSteer()) arrow = true, dir = m.dir;
   if (arrow || submit) {
     std::vector<Button*> buttons = reachable(world);
     Button* now = focus_.get();

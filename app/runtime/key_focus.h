@@ -2,7 +2,8 @@
 // focus among the buttons a tap could reach now (active, interactable, on screen, not
 // behind a panel), to the nearest one that way; Enter (a gamepad's A) clicks the focused
 // one. The focus shows once an arrow is pressed and goes with the next pointer press, so a
-// player on a touch screen never sees it. The runtime adds it to every scene, the hub and
+// player on a touch screen never sees it. While the game steers by the arrows (see
+// InputState::steerWithArrows) they leave the focus where it is. The runtime adds it to every scene, the hub and
 // the pause panel included.
 #pragma once
 

@@ -26,14 +26,19 @@ engine::Vec2 clampedDrag(engine::Vec2 from, engine::Vec2 to) {
 }
 
 void DragJoystick::read(const engine::Component& by) {
-  const engine::World& world = by.world();
-  const engine::InputState& in = world.input();
-  if (in.pointerDown()) pointA = pointerInWorld(world);
-  touchStart = in.pointerHeld();
+  engine::World& world = by.world();
+  engine::InputState& in = world.input();
+  // Space's finger is a tap, never a drag: it would only hold the player still.
+  const bool finger = in.pointerFinger() != engine::kKeyFinger;
+  if (in.pointerDown() && finger) pointA = pointerInWorld(world);
+  touchStart = in.pointerHeld() && finger;
   if (touchStart) pointB = pointerInWorld(world);
+  keys = touchStart ? engine::Vec2{} : engine::heldArrows(in);
+  if (sidewaysOnly) keys = {keys.x > 0 ? 1.0f : keys.x < 0 ? -1.0f : 0.0f, 0};
+  if (world.time().timeScale() > 0) in.steerWithArrows();
 }
 
-engine::Vec2 DragJoystick::deflection() const { return touchStart ? clampedDrag(pointA, pointB) : engine::Vec2{}; }
+engine::Vec2 DragJoystick::deflection() const { return touchStart ? clampedDrag(pointA, pointB) : keys; }
 
 namespace {
 // `v` inside [low + margin, high - margin], or the middle when the range is too narrow.
@@ -44,7 +49,7 @@ float within(float v, float low, float high, float margin) {
 }  // namespace
 
 void DragJoystick::move(engine::GameObject& mover, float speed, float dt, float margin) const {
-  if (!touchStart) return;
+  if (!steering()) return;
   engine::Vec2 d = deflection();
   engine::Vec3 p = mover.position() + mover.right() * (d.x * speed * dt) + mover.up() * (d.y * speed * dt);
   const engine::Camera* camera = mover.world().mainCamera();

@@ -10,6 +10,11 @@
 //   void onFixedUpdate() override { joystick.move(gameObject(), speed, dt, margin); }
 //
 // so a drag of half a unit moves at half speed and any drag beyond a unit at full speed.
+//
+// Without a finger on the screen the held arrow keys (a gamepad's d-pad or stick) steer
+// as a drag of full length would, a diagonal as long as a straight; a finger that goes
+// down takes over from them. The ring and knob stay hidden for the keys: they mark where
+// a finger is, and there is none.
 #pragma once
 
 #include "platform/core/component.h"
@@ -35,12 +40,17 @@ class DragJoystick {
   engine::Vec2 pointA{};    // world point where the current drag began
   engine::Vec2 pointB{};    // world point of the pointer this frame
   bool touchStart = false;  // the pointer is held
+  engine::Vec2 keys{};      // the held arrows' direction while no pointer is held
+  bool sidewaysOnly = false;  // a player that only moves sideways: Up and Down mean nothing
 
   // Every frame: takes the press point on the frame the pointer goes down and the
-  // pointer's point while it is held.
+  // pointer's point while it is held, else the held arrows; while time runs it tells
+  // the input that the arrows steer.
   void read(const engine::Component& by);
-  // clampedDrag(pointA, pointB); zero while not held.
+  // clampedDrag(pointA, pointB) while the pointer is held, else the arrows' direction.
   engine::Vec2 deflection() const;
+  // A finger or an arrow steers now.
+  bool steering() const { return touchStart || keys.x != 0 || keys.y != 0; }
   // Every physics step: moves `mover` along its own axes by deflection × speed × dt,
   // directly (no forces), then keeps it `margin` units inside the main camera's view
   // (a negative margin keeps it nowhere).

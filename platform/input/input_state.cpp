@@ -29,6 +29,15 @@ bool queueKey(InputState& input, std::string_view key, bool down) {
   return true;
 }
 
+Vec2 heldArrows(const InputState& input) {
+  auto axis = [&](const char* minus, const char* plus) {
+    return (input.button(plus) ? 1.0f : 0.0f) - (input.button(minus) ? 1.0f : 0.0f);
+  };
+  Vec2 d{axis("Left", "Right"), axis("Down", "Up")};
+  if (d.x != 0 && d.y != 0) d = d * 0.70710678f;
+  return d;
+}
+
 bool InputState::buttonDown(std::string_view name) const {
   auto it = buttons_.find(name);
   return it != buttons_.end() && it->second.down;
@@ -67,6 +76,8 @@ void InputState::release(const std::string& name) {
 }
 
 void InputState::sample() {
+  steeredLastFrame_ = steeringNow_;
+  steeringNow_ = false;
   down_ = up_ = upBeforeDown_ = false;
   for (auto& [name, b] : buttons_) b.down = b.up = false;
   events_.clear();

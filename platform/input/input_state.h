@@ -28,6 +28,10 @@ std::string_view buttonOfKey(std::string_view key);
 inline constexpr int kKeyFinger = 9;
 inline constexpr Vec2 kKeyTapPoint{360, 640};
 class InputState;
+// The arrows held now as a direction in the screen's sense, x right and y up: Left and
+// Right against each other, Up and Down likewise, a diagonal shortened to length 1 as a
+// straight is. Zero when none (or two opposite ones) are held.
+Vec2 heldArrows(const InputState& input);
 // Queues what a key down or up means: its button and, for Space, the key's finger. False
 // for a key that means nothing.
 bool queueKey(InputState& input, std::string_view key, bool down);
@@ -63,6 +67,8 @@ class InputState {
   // consecutive frames); false for a press and release within the frame.
   bool releasedBeforePress() const { return upBeforeDown_; }
   Vec2 pointerPosition() const { return position_; }
+  // Which finger the primary pointer is (kKeyFinger: Space's), while one is held.
+  int pointerFinger() const { return primary_; }
   bool buttonDown(std::string_view name) const;  // pressed this frame
   bool button(std::string_view name) const;      // held
   bool buttonUp(std::string_view name) const;    // released this frame
@@ -75,6 +81,12 @@ class InputState {
   const std::vector<InputEvent>& pointerEvents() const { return events_; }
   // This frame's mouse-wheel turns, each where the mouse was, in the order they happened.
   const std::vector<InputEvent>& wheelEvents() const { return wheel_; }
+  // The arrows steer the game: a control that takes them in play (a drag joystick, a
+  // hold control, a lane change) says so in every frame it could; the panel focus
+  // leaves them alone while the frame before said so, so the two never both act on one
+  // press. Its panels (a game over, a pause) stop the steering and give the arrows back.
+  void steerWithArrows() { steeringNow_ = true; }
+  bool arrowsSteer() const { return steeredLastFrame_; }
 
   // --- what backends and the world call ---
   void queue(InputEvent e) {
@@ -108,6 +120,7 @@ class InputState {
   Finger* findFinger(int id);
   std::vector<InputEvent> queued_;
   bool down_ = false, held_ = false, up_ = false, upBeforeDown_ = false;
+  bool steeringNow_ = false, steeredLastFrame_ = false;
   int primary_ = 0;
   Vec2 position_{};
   Vec2 releasePosition_{};

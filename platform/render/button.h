@@ -6,9 +6,15 @@
 // several can be held at once. A tap on it is still a pointer press for the game. A
 // button that is not interactable is drawn in its disabled colour and ignores taps.
 // The button's area is its object's UIRect; its colour tints the object's UIImage.
+//
+// A key may work a button as a finger on it would: `heldBy` names the virtual button
+// ("Left", "Jump") whose holding presses it and whose letting go releases it over it
+// (onRelease, then the click), while a tap at its middle would reach it and the game's
+// time runs.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -27,6 +33,7 @@ class Button : public Component {
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.55f, 0.55f, 0.55f, 0.6f};
   bool clickSound = true;  // false: this button acts without the click
+  std::string heldBy;      // a virtual button that holds this one, or empty
 
   // Extra callbacks set from code (the hub, tests); run after the scene binding.
   void addListener(std::function<void()> f) { listeners_.push_back(std::move(f)); }

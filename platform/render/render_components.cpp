@@ -61,7 +61,8 @@ void registerRenderComponents(ComponentRegistry& r) {
       .field("normalColor", &Button::normalColor)
       .field("pressedColor", &Button::pressedColor)
       .field("disabledColor", &Button::disabledColor)
-      .field("clickSound", &Button::clickSound);
+      .field("clickSound", &Button::clickSound)
+      .field("heldBy", &Button::heldBy);
 
   r.add<ScrollView>("ScrollView")
       .field("content", &ScrollView::content)
@@ -82,6 +83,7 @@ void registerRenderComponents(ComponentRegistry& r) {
       .copies([](const Slider& from, Slider& to, const CopyContext&) { to.value_ = from.value_; })
       .field("onValueChanged", &Slider::onValueChanged)
       .field("interactable", &Slider::interactable)
+      .field("arrowSpeed", &Slider::arrowSpeed, ranges::kUiSize)
       .field("backgroundColor", &Slider::backgroundColor)
       .field("fillColor", &Slider::fillColor)
       .field("handleColor", &Slider::handleColor);

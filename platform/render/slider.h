@@ -1,7 +1,9 @@
 // Slider: a horizontal track with a handle; its value runs from minValue (left) to
 // maxValue (right). Pressing or dragging on it sets the value from the pointer's x;
 // setValue clamps and fires onValueChanged only when the value changes.
-// The track is its object's UIRect.
+// The track is its object's UIRect. With `arrowSpeed` above 0 the held Left and Right
+// arrows move the value down and up by that much a second of game time, while a tap at
+// the slider's middle would reach it and no finger drags it.
 #pragma once
 
 #include <functional>
@@ -19,6 +21,7 @@ class Slider : public Component {
   float maxValue = 1;
   HandlerBinding onValueChanged;
   bool interactable = true;
+  float arrowSpeed = 0;  // value per second while an arrow is held; 0: the arrows do nothing
   Color backgroundColor{0.3f, 0.3f, 0.35f, 1};
   Color fillColor{0.35f, 0.7f, 1, 1};
   Color handleColor{1, 1, 1, 1};

@@ -193,6 +193,56 @@ void UiSystem::release(World& world, int finger, Vec2 p) {
   }
 }
 
+namespace {
+
+// The finger a key holds a control with: no screen's finger has it.
+constexpr int kHeldByKey = -2;
+
+// A tap at the middle of `o` would reach it (nothing over it, on screen).
+bool inReach(const World& world, const GameObject& o) {
+  auto* rect = o.getComponent<UIRect>();
+  if (!rect || !o.activeInHierarchy()) return false;
+  GameObject* hit = UiSystem::hitTest(world, rect->screenRect().center());
+  return hit && (hit == &o || hit->isDescendantOf(o));
+}
+
+bool isArrow(const std::string& button) {
+  return button == "Left" || button == "Right" || button == "Up" || button == "Down";
+}
+
+}  // namespace
+
+void UiSystem::keysHold(World& world) {
+  InputState& in = world.input();
+  const bool running = world.time().timeScale() > 0;
+  for (Button* b : world.findComponents<Button>()) {
+    if (b->heldBy.empty()) continue;
+    bool reach = running && b->isActiveAndEnabled() && b->interactable && inReach(world, b->gameObject());
+    if (reach && isArrow(b->heldBy)) in.steerWithArrows();
+    if (b->pressed_ && b->finger_ != kHeldByKey) continue;  // a finger has it
+    bool wanted = reach && in.button(b->heldBy);
+    if (wanted && !b->pressed_) {
+      if (buttonSound_ && b->clickSound && b->onPress.bound()) buttonSound_(*b);
+      b->beginPress(kHeldByKey);
+    } else if (!wanted && b->pressed_) {
+      b->endPress();
+      // The key let go over the button, as a finger lifting on it: a click.
+      bool acts = b->onClick.bound() || !b->listeners_.empty();
+      if (!reach || !acts) continue;
+      if (buttonSound_ && b->clickSound && !b->onPress.bound()) buttonSound_(*b);
+      b->click();
+    }
+  }
+  const float dt = world.time().deltaTime();
+  for (Slider* s : world.findComponents<Slider>()) {
+    if (s->arrowSpeed <= 0 || !running || !s->isActiveAndEnabled() || !s->interactable || dragged(s) ||
+        !inReach(world, s->gameObject()))
+      continue;
+    in.steerWithArrows();
+    if (float way = heldArrows(in).x; way != 0) s->setValue(s->value() + (way > 0 ? 1 : -1) * s->arrowSpeed * dt);
+  }
+}
+
 void UiSystem::afterInput(World& world) {
   letGoOfStale();
   const InputState& in = world.input();
@@ -216,6 +266,7 @@ void UiSystem::afterInput(World& world) {
     if (s && f && f->held && s->isActiveAndEnabled() && s->interactable)
       s->setValue(sliderValueAt(*s, f->position));
   }
+  keysHold(world);
 }
 
 void UiSystem::beforeSceneUnload(World&) {

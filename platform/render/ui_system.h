@@ -17,6 +17,10 @@
 // A button sounds as it acts: a hold control (onPress bound) when a finger goes down on
 // it, any other when its click completes, through the one sound hook the application
 // sets; a button with "clickSound" false, or with nothing bound, stays quiet.
+//
+// Held keys work the controls that name them (Button::heldBy, Slider::arrowSpeed) where a
+// finger could reach them while the game's time runs; such a control in reach tells the
+// input that the arrows steer (InputState::steerWithArrows).
 #pragma once
 
 #include <functional>
@@ -75,6 +79,7 @@ class UiSystem : public WorldSystem {
   void endScroll(int finger, float seconds);
   void wheel(World& world, const InputEvent& e);
   bool dragged(const Slider* s) const;
+  void keysHold(World& world);
   std::vector<Press> presses_;
   std::vector<ScrollPress> scrolls_;
   std::function<void(const Button&)> buttonSound_;

@@ -21,6 +21,9 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 # --- world (units; the orthographic camera shows 7.2 x 12.8) --------------------------
 DROP_MIN_X, DROP_MAX_X = -2.56, 1.81    # where balls start; the slider spans the same
 VIEW_X = (DROP_MIN_X + DROP_MAX_X) / 2  # camera centred on the drop range
+# World units a second the held arrows slide the basket: the whole way across in under a
+# second, so a ball is reached from anywhere before it lands, and slow enough to stop on.
+ARROW_SPEED = 5.0
 BALL_Y = 6.0                            # the drop height
 BALL_SIZE = 0.45
 CATCHER_Y = -3.0
@@ -165,6 +168,7 @@ def level_scene(number, ball_color, floor_color, sky, delay, target, width, coin
         hud,
         ui("Controller", 1120, (640, 80), [{"type": "Slider", "minValue": DROP_MIN_X,
                                              "maxValue": DROP_MAX_X, "value": VIEW_X,
+                                             "arrowSpeed": ARROW_SPEED,
                                              "backgroundColor": [1, 1, 1, 0.45],
                                              "fillColor": [1, 1, 1, 0.45],
                                              "handleColor": "#FFB703"}]),

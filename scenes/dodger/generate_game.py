@@ -142,7 +142,8 @@ def hold_control(name, x, arrow, handler):
         rect([0.5, 1], [0.5, 1], [x, -40], [320, 220]),
         {"type": "UIImage", "color": "#FFFFFF30", "shape": "roundedRect", "cornerRadius": 50},
         {"type": "Button", "onPress": binding("PlayerMovement9", handler, "Player"),
-         "onRelease": binding("PlayerMovement9", "NoVelocity", "Player")}],
+         "onRelease": binding("PlayerMovement9", "NoVelocity", "Player"),
+         "heldBy": "Right" if arrow > 0 else "Left"}],
         children=[obj("Arrow", components=[stretch(), label(">" if arrow > 0 else "<", 120, "#FFFFFFC0")])])
 
 

@@ -146,13 +146,13 @@ def button(target, component, handler):
     return {"type": "Button", "onClick": {"target": target, "component": component, "handler": handler}}
 
 
-def hold_button(component, press, release):
-    """A control held down: `press` on the plane when a finger lands on it, `release`
-    when that finger lifts (or the control goes away)."""
+def hold_button(component, press, release, key):
+    """A control held down: `press` on the plane when a finger lands on it (or the arrow
+    `key` is held), `release` when that finger lifts (or the control goes away)."""
     def binding(handler):
         return {"target": "Airplane", "component": component, "handler": handler}
     return {"type": "Button", "onPress": binding(press), "onRelease": binding(release),
-            "pressedColor": [0.7, 0.85, 1.0, 1]}
+            "pressedColor": [0.7, 0.85, 1.0, 1], "heldBy": key}
 
 
 def line(name, y, t, size, color, height=None, width=640):
@@ -286,10 +286,10 @@ def canvas(v):
 
     controls = stretch("Controls", children=[
         ui("LeftButton", [0, 1], [0, 1], [24, -24], [320, 180], image(u["hud"], "roundedRect", 48),
-           hold_button(cls["plane"], "TurnLeft", "StopTurnLeft"),
+           hold_button(cls["plane"], "TurnLeft", "StopTurnLeft", "Left"),
            children=[stretch("Label", text("\u25C0  LEFT", 52, u["text"]))]),
         ui("RightButton", [1, 1], [1, 1], [-24, -24], [320, 180], image(u["hud"], "roundedRect", 48),
-           hold_button(cls["plane"], "TurnRight", "StopTurnRight"),
+           hold_button(cls["plane"], "TurnRight", "StopTurnRight", "Right"),
            children=[stretch("Label", text("RIGHT  \u25B6", 52, u["text"]))]),
     ], active=False)
 

@@ -113,11 +113,15 @@ def pin():
     ], children=pin_parts("#F5F5F5", "#FFD166", 4), tag="Pin")
 
 
-def button(name, anchor, pivot, position, size, color, text, font, target, component, handler):
+def button(name, anchor, pivot, position, size, color, text, font, target, component, handler, key=None):
+    """A button; `key` names the virtual button (Space's "Jump") that also presses it."""
+    press = {"type": "Button", "onClick": {"target": target, "component": component, "handler": handler}}
+    if key:
+        press["heldBy"] = key
     return obj(name, components=[
         rect(anchor, pivot, position, size),
         {"type": "UIImage", "color": color, "shape": "roundedRect", "cornerRadius": 40},
-        {"type": "Button", "onClick": {"target": target, "component": component, "handler": handler}},
+        press,
     ], children=[obj("Label", components=[stretch(), label(text, font, "#1B1B2F")])])
 
 
@@ -130,7 +134,7 @@ def canvas():
     ])
     controls = obj("Controls", active=False, components=[stretch()], children=[
         button("ShootButton", [0.5, 1], [0.5, 1], [0, -30], [520, 130], "#FF9F1C", "SHOOT", 60,
-               "Launcher", "PinSpawner", "Shoot"),
+               "Launcher", "PinSpawner", "Shoot", key="Jump"),
     ])
     # The card ends above the shoot button and below where a pin can meet a pin.
     card = obj("Card", components=[

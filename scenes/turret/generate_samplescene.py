@@ -49,11 +49,16 @@ def on_layer(collider, layer):
     return collider
 
 
-def button(name, anchor, pivot, position, size, color, text, target, component, handler, font=60, **extra):
+def button(name, anchor, pivot, position, size, color, text, target, component, handler, font=60, key=None,
+           **extra):
+    """A button; `key` names the virtual button (Space's "Jump") that also presses it."""
+    press = {"type": "Button", "onClick": {"target": target, "component": component, "handler": handler}}
+    if key:
+        press["heldBy"] = key
     return obj(name, components=[
         rect(anchor, pivot, position, size),
         {"type": "UIImage", "color": color, "shape": "roundedRect", "cornerRadius": 40},
-        {"type": "Button", "onClick": {"target": target, "component": component, "handler": handler}}],
+        press],
         children=[obj("Label", components=[stretch(), label(text, font, "#1B1B2F")])], **extra)
 
 
@@ -183,7 +188,7 @@ def canvas():
         obj("Turrets", components=[rect([1, 0], [1, 0], [-236, 30], [220, 50]), label("Turrets 0", 34, "#FFD166")]),
         obj("Time", components=[rect([1, 0], [1, 0], [-24, 30], [200, 50]), label("Time 0 s", 34, "#C9D1E8")]),
         button("FireButton", [1, 1], [1, 1], [-40, -60], [220, 220], "#FFD166", "FIRE", "Player", "PlayerMovement1",
-               "BulletShoot", font=52, active=False),
+               "BulletShoot", font=52, key="Jump", active=False),
     ])
     restart = button("RestartButton", [0.5, 1], [0.5, 1], [0, -26], [420, 104], "#06D6A0", "RESTART",
                      "GameManager", "GameManager2", "Restart")

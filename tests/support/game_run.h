@@ -21,6 +21,7 @@
 #include "app/runtime/runtime.h"
 #include "platform/ads/ad_test_double.h"
 #include "platform/core/camera.h"
+#include "platform/input/input_state.h"
 #include "platform/render/button.h"
 #include "platform/store/settings_store.h"
 
@@ -80,6 +81,17 @@ class GameRun {
   void tap(float x, float y) {
     runtime_.tap({x, y});
     frames(2);
+  }
+  // A key goes down or up as a keyboard (or a script's `key`) delivers it: Space, Enter,
+  // Left, Right, Up, Down, P. It counts from the coming frame; no frame is run.
+  void keyDown(const std::string& name) { EXPECT_TRUE(queueKey(world().input(), name, true)) << name; }
+  void keyUp(const std::string& name) { EXPECT_TRUE(queueKey(world().input(), name, false)) << name; }
+  // A key pressed and let go, as a tap is: down for a frame, then up for a frame.
+  void key(const std::string& name) {
+    keyDown(name);
+    frames(1);
+    keyUp(name);
+    frames(1);
   }
 
   // Frames until `done` holds, for at most `seconds` of play; whether it came to hold.

@@ -10,8 +10,6 @@
 
 namespace game {
 
-engine::Vec2 BoxPlayerMovement::pointerWorld() const { return pointerInWorld(world()); }
-
 void BoxPlayerMovement::showJoystick(bool shown) {
   for (const engine::ObjectRef* part : {&circle, &outerCircle})
     if (engine::GameObject* o = part->get())
@@ -19,34 +17,26 @@ void BoxPlayerMovement::showJoystick(bool shown) {
 }
 
 void BoxPlayerMovement::onUpdate() {
-  const engine::InputState& in = world().input();
-  if (in.pointerDown()) {
-    pointA = pointerWorld();
+  stick.read(*this);
+  if (world().input().pointerDown() && stick.touchStart) {
     // Under the finger, so the player sees the joystick where they touch.
     for (const engine::ObjectRef* part : {&circle, &outerCircle})
-      if (engine::GameObject* o = part->get()) o->setPosition({pointA.x, pointA.y, 0});
+      if (engine::GameObject* o = part->get()) o->setPosition({stick.pointA.x, stick.pointA.y, 0});
     showJoystick(true);
-  }
-  if (in.pointerHeld()) {
-    touchStart = true;
-    pointB = pointerWorld();
-  } else {
-    touchStart = false;
   }
 }
 
 void BoxPlayerMovement::onFixedUpdate() {
-  if (!touchStart) {
-    showJoystick(false);
-    return;
-  }
-  engine::Vec2 direction = clampedDrag(pointA, pointB);
+  if (!stick.touchStart) showJoystick(false);
+  if (!stick.steering()) return;
+  engine::Vec2 direction = stick.deflection();
   if (engine::GameObject* box = player.get()) {
     engine::Vec3 along = box->right() * (direction.x * speed * world().time().fixedDeltaTime());
     box->setPosition(box->position() + along);
     keepInView(*box);
   }
-  if (engine::GameObject* knob = circle.get()) knob->setPosition({pointA.x + direction.x, pointA.y + direction.y, 0});
+  if (engine::GameObject* knob = circle.get(); knob && stick.touchStart)
+    knob->setPosition({stick.pointA.x + direction.x, stick.pointA.y + direction.y, 0});
 }
 
 void BoxPlayerMovement::keepInView(engine::GameObject& box) {

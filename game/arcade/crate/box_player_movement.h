@@ -3,8 +3,10 @@
 // along its own x axis at `speed` x the drag's x each physics step (the drag's y is
 // ignored). The ring sits where the press began and the knob at the clamped drag, under
 // the finger; both show only while the finger is down. The box stays inside the view.
+// The joystick is the shared DragJoystick, so the held arrow keys steer it as well.
 #pragma once
 
+#include "game/shared/drag_joystick.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/refs.h"
@@ -21,20 +23,16 @@ class BoxPlayerMovement : public engine::Component {
   void onUpdate() override;
   void onFixedUpdate() override;
 
-  engine::Vec2 dragStart() const { return pointA; }
+  engine::Vec2 dragStart() const { return stick.pointA; }
 
  private:
-  // The pointer in world units through the main camera.
-  engine::Vec2 pointerWorld() const;
   void showJoystick(bool shown);
   // Keeps the box's centre `margin` inside the camera's view.
   void keepInView(engine::GameObject& box);
 
   static constexpr float VIEW_MARGIN = 0.6f;  // world units: half the box
 
-  bool touchStart = false;
-  engine::Vec2 pointA{};
-  engine::Vec2 pointB{};
+  DragJoystick stick{.sidewaysOnly = true};
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The shape most arcade games share in the bot table: a round starts on StartButton and
-// ends on Canvas/GameOver, with the score on the HUD.
+// ends on Canvas/GameOver, with the score on the HUD. The game's tap is a tap on the
+// screen's middle, or Space for a player of keys.
 #pragma once
 
 #include "game/shared/shared_components.h"
@@ -18,10 +19,17 @@ class Arcade : public Play {
     run_.frames(1);
   }
   GameRun& run() override { return run_; }
-  void start() override { run_.click("StartButton"); }
+  void start() override { press("StartButton"); }
   bool over() override { return run_.shown("Canvas/GameOver"); }
   int score() override { return numberIn(run_, score_); }
   void idle(int) {}
+  // The game's tap anywhere.
+  void tapAnywhere() {
+    if (byKeys)
+      run_.key("Space");
+    else
+      run_.tap(360, 1000);
+  }
 
  protected:
   GameRun run_;

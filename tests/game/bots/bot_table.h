@@ -10,7 +10,9 @@
 // one that steps none is followed by a frame. Play time is counted in frames of the
 // headless clock, unscaled, from the round's start.
 //
-// A new way of playing is a new Column and a cell in the rows it applies to.
+// A new way of playing is a new Column and a cell in the rows it applies to. A Keys cell's
+// player works the keyboard alone, its menus included: its Play presses buttons with the
+// arrows and Enter (press), and its move sends keys only.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 
 #include "platform/render/text_label.h"
 #include "tests/support/game_run.h"
+#include "tests/support/key_focus_press.h"
 
 namespace bots {
 
@@ -61,6 +64,16 @@ class Play {
   // Whatever the game asks between lives (a Continue after a lost life), done for
   // every player before its move.
   virtual void between() {}
+
+  // Set for a player of keys alone before the round starts.
+  bool byKeys = false;
+  // Presses a menu's button: a tap on it, or for a player of keys the arrows' focus
+  // brought to it and Enter.
+  void press(const std::string& button) {
+    if (!byKeys) return run().click(button);
+    EXPECT_TRUE(engine::test::pressWithKeys(run(), button))
+        << "the arrows never brought the focus to " << button << ", only to " << engine::test::focusedName(run());
+  }
 };
 
 // The first number in the text of the label at `path`, shown or hidden (a HUD hidden
@@ -143,6 +156,7 @@ inline std::ostream& operator<<(std::ostream& os, const Outcome& o) {
 
 // Plays the cell until its goal is settled: a game over, a win, or its time up.
 inline Outcome play(Play& game, const Cell& cell) {
+  game.byKeys = cell.column == Column::Keys;
   game.start();
   engine::World& world = game.run().world();
   const double startedAt = world.time().unscaledTime();

@@ -1,8 +1,11 @@
-// The hands the table's players play with: random taps from a fixed seed, and a finger
-// that goes down once and then drags, as a drag joystick is steered.
+// The hands the table's players play with: random taps from a fixed seed, a finger that
+// goes down once and then drags, as a drag joystick is steered, and keys held down.
 #pragma once
 
+#include <cmath>
 #include <random>
+#include <set>
+#include <string>
 
 #include "platform/core/math.h"
 #include "platform/input/input_state.h"
@@ -54,6 +57,48 @@ class DragFinger {
   engine::Vec2 downAt_;
   int finger_;
   bool down_ = false;
+};
+
+// Keys held down: `hold` presses the named keys not yet down and lets go of the others,
+// in the coming frame.
+class HeldKeys {
+ public:
+  void hold(GameRun& run, const std::set<std::string>& keys) {
+    for (const std::string& k : held_)
+      if (!keys.count(k)) run.keyUp(k);
+    for (const std::string& k : keys)
+      if (!held_.count(k)) run.keyDown(k);
+    held_ = keys;
+  }
+  void release(GameRun& run) { hold(run, {}); }
+  // Steers as a drag of `d` would (x right, y up, the whole shortened to length 1): the
+  // arrows move at full speed, straight or diagonally, so each frame holds the ones whose
+  // way best pays off what the frames before owed to `d`, and a short drag becomes a
+  // player's taps of the arrows.
+  void steer(GameRun& run, engine::Vec2 d) {
+    if (float length = d.length(); length > 1) d = d * (1 / length);
+    owed_ = owed_ + d;
+    int bestX = 0, bestY = 0;
+    float bestMiss = owed_.length();
+    for (int x = -1; x <= 1; ++x)
+      for (int y = -1; y <= 1; ++y) {
+        engine::Vec2 way{static_cast<float>(x), static_cast<float>(y)};
+        if (x != 0 && y != 0) way = way * 0.70710678f;
+        if (float miss = (owed_ - way).length(); miss < bestMiss) bestMiss = miss, bestX = x, bestY = y;
+      }
+    std::set<std::string> keys;
+    if (bestX) keys.insert(bestX > 0 ? "Right" : "Left");
+    if (bestY) keys.insert(bestY > 0 ? "Up" : "Down");
+    engine::Vec2 way{static_cast<float>(bestX), static_cast<float>(bestY)};
+    owed_ = owed_ - (bestX && bestY ? way * 0.70710678f : way);
+    // What a full-speed frame cannot pay back soon is let go, or it steers long after.
+    if (float left = owed_.length(); left > 0.5f) owed_ = owed_ * (0.5f / left);
+    hold(run, keys);
+  }
+
+ private:
+  std::set<std::string> held_;
+  engine::Vec2 owed_{};
 };
 
 }  // namespace bots

@@ -20,7 +20,7 @@ namespace bots {
 class Stack : public Play {
  public:
   GameRun& run() override { return s_.run; }
-  void start() override { s_.start(); }
+  void start() override { press("PlayButton"); }
   bool over() override { return s_.run.shown("Canvas/EndPanel"); }
   int score() override { return numberIn(s_.run, "Canvas/Score"); }
   void taps(int) { taps_.frame(s_.run); }
@@ -35,7 +35,12 @@ class Stack : public Play {
     // The press is read in the coming frame before the tile slides on, so it stops where
     // it is now: pressed when now is nearer the tile below than the next frame will be.
     const float now = std::abs(at - below);
-    if (now < game::TheStackver2::ERROR_MARGIN && now <= std::abs(at + step - below)) s_.press();
+    if (now < game::TheStackver2::ERROR_MARGIN && now <= std::abs(at + step - below)) {
+      if (byKeys)
+        s_.run.key("Space");
+      else
+        s_.press();
+    }
   }
 
  private:
@@ -74,15 +79,23 @@ class Balls : public Play {
  public:
   Balls() { b_.frames(1); }
   GameRun& run() override { return b_; }
-  void start() override { b_.click("PlayButton"); }
+  void start() override { press("PlayButton"); }
   bool over() override { return b_.shown("Canvas/Lose"); }
   bool won() override { return b_.shown("Canvas/Win"); }
   int score() override { return numberIn(b_, "Canvas/HUD/Score"); }
   void idle(int) {}
-  void catches(int) { b_.steer(false); }
+  void catches(int) {
+    if (!byKeys) return b_.steer(false);
+    // Slides the basket under the lowest ball with the arrows.
+    engine::Slider* s = b_.controller();
+    engine::GameObject* ball = b_.lowestBall();
+    float off = s && ball ? ball->position().x - s->value() : 0;
+    keys_.steer(b_, {off * 10, 0});
+  }
 
  private:
   balls_test::BallsRun b_;
+  HeldKeys keys_;
 };
 
 }  // namespace bots

@@ -1,9 +1,11 @@
 // The table's steering games: the crate catcher, the chaser and the turret shooter
 // (dragged), the sideways dodger and the road (held or tapped), the flight and the rider.
+// A player of keys steers with the arrows where the others drag, hold or tap a side.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,11 +66,15 @@ class Crate : public Arcade {
       }
       if (cost < bestCost) bestCost = cost, best = x;
     }
-    finger_.toward(run_, {std::clamp((best - bx) * 2, -1.5f, 1.5f), 0});
+    if (byKeys)
+      keys_.steer(run_, {std::clamp((best - bx) * 2, -1.5f, 1.5f), 0});
+    else
+      finger_.toward(run_, {std::clamp((best - bx) * 2, -1.5f, 1.5f), 0});
   }
 
  private:
   DragFinger finger_;
+  HeldKeys keys_;
 };
 
 // A top-down ship dragged about the arena: slips sideways out of the line of every shot
@@ -110,7 +116,10 @@ class Arena : public Arcade {
     if (p.x < -2.4f) push.x += (-2.4f - p.x) * 4;
     if (p.y > 4.2f) push.y -= (p.y - 4.2f) * 4;
     if (p.y < -5.4f) push.y += (-5.4f - p.y) * 4;
-    finger_.toward(run_, push);
+    if (byKeys)
+      keys_.steer(run_, push);
+    else
+      finger_.toward(run_, push);
   }
 
  protected:
@@ -122,6 +131,7 @@ class Arena : public Arcade {
  private:
   Vec2 home_;
   DragFinger finger_{{360, 1000}};
+  HeldKeys keys_;
 };
 struct Chaser : Arena {
   Chaser() : Arena("chaser", registerChaserComponents, {0, -2}) {}
@@ -137,10 +147,23 @@ struct Turret : Arena {
     dodge_ = 1.0f;
   }
   std::vector<GameObject*> avoid() override { return run_.world().findObjectsWithTag("Obstacles"); }
+  // Evades as above and, once the pickup has shown the fire button, fires every third of
+  // a second: with Space for a player of keys.
+  void firesAndEvades(int frame) {
+    evades(frame);
+    if (frame % 20 != 0 || !run_.shown("Canvas/HUD/FireButton")) return;
+    if (byKeys)
+      run_.key("Space");
+    else
+      run_.click("FireButton");
+  }
   Vec2 pull(Vec2 p) override {
     if (p.y > 3.8f) up_ = false;
     if (p.y < -5.0f) up_ = true;
-    return {(-2.5f - p.x) * 2, up_ ? 1.5f : -1.5f};
+    float off = -2.5f - p.x;
+    // Keys run at full speed: near enough the wall, the run up and down stays straight.
+    if (byKeys && std::abs(off) < 0.3f) off = 0;
+    return {off * 2, up_ ? 1.5f : -1.5f};
   }
 
  private:
@@ -154,13 +177,16 @@ class Dodger : public Play {
  public:
   Dodger() : d_(1) {}
   GameRun& run() override { return d_.run; }
-  void start() override { d_.start(); }
+  void start() override {
+    press("PlayButton");
+    press("GoButton");
+  }
   bool over() override { return d_.run.shown("Canvas/GameOver"); }
   int score() override { return numberIn(d_.run, "Canvas/HUD/Score"); }
   void between() override {
     if (d_.run.shown("Canvas/MidMenu")) {
       release();
-      d_.run.click("ContinueButton");
+      press("ContinueButton");
     }
   }
   void idle(int) {}
@@ -205,12 +231,15 @@ class Dodger : public Play {
   static constexpr float kAhead = 9.0f;        // world units ahead that are looked at
 
   void hold(const std::string& control) {
+    if (byKeys) return keys_.hold(d_.run, control.empty() ? std::set<std::string>{}
+                                          : std::set<std::string>{control == "LeftControl" ? "Left" : "Right"});
     if (control == held_) return;
     release();
     std::string error;
     if (!control.empty() && d_.run.runtime().hold(control, error)) held_ = control;
   }
   void release() {
+    keys_.release(d_.run);
     std::string error;
     if (!held_.empty()) d_.run.runtime().let(held_, error);
     held_.clear();
@@ -218,6 +247,7 @@ class Dodger : public Play {
 
   dodger_test::DodgerRun d_;
   std::string held_;
+  HeldKeys keys_;
 };
 
 // The road: taps to the other lane when the next obstacle is in the car's, and takes
@@ -225,11 +255,11 @@ class Dodger : public Play {
 class Road : public Play {
  public:
   GameRun& run() override { return r_.run; }
-  void start() override { r_.start(); }
+  void start() override { press("PlayButton"); }
   bool over() override { return r_.run.shown("Canvas/GameOver"); }
   int score() override { return numberIn(r_.run, "Canvas/HUD/Score"); }
   void between() override {
-    if (r_.run.shown("Canvas/MidMenu")) r_.run.click("ContinueButton");
+    if (r_.run.shown("Canvas/MidMenu")) press("ContinueButton");
   }
   void idle(int) {}
   void dodges(int) {
@@ -243,7 +273,12 @@ class Road : public Play {
             (!next || o->position().y < next->position().y))
           next = o;
     }
-    if (next && (next->position().x < 0) == (r_.car()->position().x < 0)) r_.tapRoad();
+    const bool carLeft = r_.car()->position().x < 0;
+    if (!next || (next->position().x < 0) != carLeft) return;
+    if (byKeys)
+      r_.run.key(carLeft ? "Right" : "Left");
+    else
+      r_.tapRoad();
   }
 
  private:
@@ -257,13 +292,16 @@ template <class V>
 class Flight : public Play {
  public:
   GameRun& run() override { return f_.run; }
-  void start() override { f_.start(); }
+  void start() override {
+    press("StartButton");
+    if (f_.run.shown(game::test::FlightRun<V>::kTutorial)) press("GotItButton");
+  }
   bool over() override { return f_.run.shown("Canvas/GameOver"); }
   int score() override { return numberIn(f_.run, game::test::FlightRun<V>::kScoreLabel); }
   void between() override {
     if (f_.run.shown("Canvas/MidMenu")) {
       turn(0);
-      f_.run.click("ContinueButton");
+      press("ContinueButton");
     }
   }
   void idle(int) {}
@@ -285,6 +323,9 @@ class Flight : public Play {
   static constexpr float kNear = 60;  // world units: a missile this near is dodged
   // 1 turns left (counter-clockwise), -1 right, 0 flies straight.
   void turn(int way) {
+    if (byKeys) return keys_.hold(f_.run, way == 1    ? std::set<std::string>{"Left"}
+                                          : way == -1 ? std::set<std::string>{"Right"}
+                                                      : std::set<std::string>{});
     if (way == way_) return;
     std::string error;
     if (way_ == 1) f_.run.runtime().let("LeftButton", error);
@@ -296,6 +337,7 @@ class Flight : public Play {
 
   game::test::FlightRun<V> f_;
   int way_ = 0;
+  HeldKeys keys_;
 };
 using Day = Flight<game::test::Day>;
 using Night = Flight<game::test::Night>;
@@ -322,11 +364,12 @@ class Rider : public Arcade {
  private:
   void setHeld(bool held) {
     if (held == held_) return;
+    held_ = held;
+    if (byKeys) return held ? run_.keyDown("Space") : run_.keyUp("Space");
     run_.world().input().queue(
         {held ? engine::InputEvent::Kind::ButtonDown : engine::InputEvent::Kind::ButtonUp,
          {},
          "Fire1"});
-    held_ = held;
   }
   bool held_ = false;
 };

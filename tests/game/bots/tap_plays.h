@@ -68,7 +68,10 @@ class Flip : public Arcade {
       lane = std::min(lane, ahead);
     }
     if (mine < 2.6f && other > mine + 0.8f && --cooldown_ <= 0) {
-      run_.click("TapArea");
+      if (byKeys)
+        run_.key("Space");
+      else
+        run_.click("TapArea");
       cooldown_ = 12;
     }
   }
@@ -104,7 +107,10 @@ class Pins : public Arcade {
         if (std::abs(at) < 10) return;
       }
     }
-    run_.click("ShootButton");
+    if (byKeys)
+      run_.key("Space");  // the shoot button's key
+    else
+      run_.click("ShootButton");
     cooldown_ = 14;
   }
 
@@ -142,7 +148,7 @@ class ColorSwitch : public Arcade {
     }
     if (stage_ < 2 && settled && clearHop(y, vy, floors[stage_ + 1], stage_ == 0 ? -90.0f : 90.0f))
       ++stage_;
-    if (vy <= 0.5f && y < floors[stage_]) run_.tap(360, 1000);
+    if (vy <= 0.5f && y < floors[stage_]) tapAnywhere();
   }
 
  private:
