@@ -209,5 +209,36 @@ TEST(Gamepad, StartsAGamePausesItAndGoesBack) {
   EXPECT_EQ(pad.handle(padButton(SDL_CONTROLLER_BUTTON_B, true), in), SdlInput::Action::Back);
 }
 
+// In a game steered by the arrows the left stick steers it: the ship goes the stick's way
+// and stops when the stick comes back to the middle.
+TEST(Gamepad, TheLeftStickSteersTheShip) {
+  GameRun run("chaser", allGames());
+  run.frames(2);
+  SdlInput pad;
+  InputState& in = run.world().input();
+  ASSERT_TRUE(focusOn(run, "StartButton", "Down"));
+  pad.handle(padButton(SDL_CONTROLLER_BUTTON_A, true), in);
+  run.frames(2);
+  pad.handle(padButton(SDL_CONTROLLER_BUTTON_A, false), in);
+  run.frames(2);
+  ASSERT_EQ(run.timeScale(), 1) << "A pressed PLAY";
+  GameObject* ship = run.find("Player");
+  Vec3 from = ship->position();
+  pad.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTX, -32000), in);
+  pad.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, -32000), in);  // up and to the left
+  run.frames(20);
+  Vec3 to = ship->position();
+  EXPECT_LT(to.x, from.x - 0.5f);
+  EXPECT_GT(to.y, from.y + 0.5f);
+  EXPECT_FALSE(run.shown(KeyFocus::kRing)) << "the stick steered, it moved no focus";
+  pad.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 0), in);
+  pad.handle(padAxis(SDL_CONTROLLER_AXIS_LEFTY, 0), in);
+  run.frames(2);
+  Vec3 still = ship->position();
+  run.frames(20);
+  EXPECT_EQ(ship->position().x, still.x);
+  EXPECT_EQ(ship->position().y, still.y);
+}
+
 }  // namespace
 }  // namespace engine::test
