@@ -37,11 +37,13 @@ void registerSteering(ComponentRegistry& r) {
       .handler("Lock", &Steering::Lock);
 }
 
-std::string holdButton(const std::string& name, int x, const std::string& press, const std::string& release) {
+std::string holdButton(const std::string& name, int x, const std::string& press, const std::string& release,
+                       const std::string& key) {
   return R"({"name": ")" + name + R"(", "components": [
       {"type": "UIRect", "position": [)" + std::to_string(x) + R"(, 500], "size": [200, 200]}, {"type": "UIImage"},
       {"type": "Button", "onPress": {"target": "Plane", "component": "Steering", "handler": ")" + press + R"("},
-                         "onRelease": {"target": "Plane", "component": "Steering", "handler": ")" + release + R"("}}]})";
+                         "onRelease": {"target": "Plane", "component": "Steering", "handler": ")" + release + R"("},
+                         "heldBy": ")" + key + R"("}]})";
 }
 
 std::string clickButton(const std::string& name, int y, const std::string& handler) {
@@ -65,8 +67,8 @@ class HoldControls : public ::testing::Test {
       {"name": "Plane", "components": [{"type": "Steering"}]},
       {"name": "Canvas", "components": [{"type": "UIRect", "stretch": true}], "children": [
         {"name": "ControlsUI", "components": [{"type": "UIRect", "stretch": true}], "children": [)"
-        << holdButton("LeftButton", -200, "TurnLeft", "StopTurnLeft") << ","
-        << holdButton("RightButton", 200, "TurnRight", "StopTurnRight") << "]},"
+        << holdButton("LeftButton", -200, "TurnLeft", "StopTurnLeft", "Left") << ","
+        << holdButton("RightButton", 200, "TurnRight", "StopTurnRight", "Right") << "]},"
         << clickButton("HideButton", -400, "HideControls") << ","
         << clickButton("LockButton", -250, "Lock") << "]}]}";
   }
@@ -131,6 +133,25 @@ TEST_F(HoldControls, HidingOrLockingAHeldControlReleasesIt) {
             (Lines{"TurnLeft", "TurnRight", "StopTurnLeft", "StopTurnRight"}));
   EXPECT_EQ(play("f1 hold RightButton\nf3 click LockButton\nf8 let RightButton\n"),
             (Lines{"TurnRight", "StopTurnRight"}));
+}
+
+TEST_F(HoldControls, AKeyHoldsItsControlAsAFingerWould) {
+  struct Case {
+    const char* script;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"f1 key Left\nf2 key Right\nf4 keyup Left\nf6 keyup Right\n",
+       {"TurnLeft", "TurnRight", "StopTurnLeft", "StopTurnRight"}},
+      // A finger on the control first: the key adds nothing, the finger lets go.
+      {"f1 hold LeftButton\nf2 key Left\nf4 keyup Left\nf6 let LeftButton\n", {"TurnLeft", "StopTurnLeft"}},
+      // Hidden or locked under the held key: let go at once, and not pressed again.
+      {"f1 key Right\nf3 click HideButton\nf8 keyup Right\n", {"TurnRight", "StopTurnRight"}},
+      {"f1 key Right\nf3 click LockButton\nf8 keyup Right\n", {"TurnRight", "StopTurnRight"}},
+      // Keys no control names press nothing.
+      {"f1 key Up\nf3 keyup Up\nf4 key Space\nf6 keyup Space\n", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(play(c.script), c.lines) << c.script;
 }
 
 TEST_F(HoldControls, ScriptFaultsAreNamed) {
