@@ -13,8 +13,9 @@
 //
 // Without a finger on the screen the held arrow keys (a gamepad's d-pad or stick) steer
 // as a drag of full length would, a diagonal as long as a straight; a finger that goes
-// down takes over from them. The ring and knob stay hidden for the keys: they mark where
-// a finger is, and there is none.
+// down takes over from them. Space's finger (the keyboard's tap) is never a drag: held at
+// the screen's middle it would only hold the player still. The ring and knob stay hidden
+// for the keys: they mark where a finger is, and there is none.
 #pragma once
 
 #include "platform/core/component.h"
