@@ -54,7 +54,12 @@ class Stack : public Play {
 class Words : public Play {
  public:
   GameRun& run() override { return w_.run(); }
-  void start() override { w_->click("@Play"); }
+  void start() override {
+    if (byKeys)
+      press("PlayButton");
+    else
+      w_->click("@Play");
+  }
   bool over() override { return false; }
   // The level's "Well done!" card, and the words solved so far.
   bool won() override { return w_->shown("Canvas/LevelFinished"); }
