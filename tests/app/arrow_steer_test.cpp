@@ -74,18 +74,21 @@ TEST_P(ArrowsSteer, RightThenLeftMoveThePlayerEachItsWayAndLeaveTheFocusAlone) {
       EXPECT_GT(after, before + 0.1f) << c.build << ": Right";
     else
       EXPECT_LT(after, before - 0.1f) << c.build << ": Left";
-    EXPECT_FALSE(run.shown(KeyFocus::kRing)) << c.build << ": the arrow moved a focus instead, to " << focusedName(run);
+    EXPECT_FALSE(run.shown(KeyFocus::kRing))
+        << c.build << ": the arrow moved a focus instead, to " << focusedName(run);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Games, ArrowsSteer,
-    ::testing::Values(SteerCase{"crate", {"StartButton"}, "Box"}, SteerCase{"turret", {"StartButton"}, "Player"},
+    ::testing::Values(SteerCase{"crate", {"StartButton"}, "Box"},
+                      SteerCase{"turret", {"StartButton"}, "Player"},
                       SteerCase{"chaser", {"StartButton"}, "Player"},
                       SteerCase{"dodger", {"PlayButton", "GoButton"}, "Player"},
                       SteerCase{"flight", {"StartButton", "GotItButton"}, "Airplane", true},
                       SteerCase{"flight11", {"StartButton", "GotItButton"}, "Airplane", true},
-                      SteerCase{"balls", {"PlayButton"}, "Catcher"}, SteerCase{"road", {"PlayButton"}, "Car"}),
+                      SteerCase{"balls", {"PlayButton"}, "Catcher"},
+                      SteerCase{"road", {"PlayButton"}, "Car"}),
     [](const auto& info) { return std::string(info.param.build); });
 
 // A dragged ship goes as a full drag would, a diagonal no faster than a straight; Up and
@@ -96,8 +99,11 @@ TEST(ArrowsSteer, TheDraggedShipGoesAtFullSpeedAndADiagonalNoFaster) {
     Vec2 way;  // unit direction expected; zero: it stays
   };
   const float d = std::sqrt(0.5f);
-  const Case cases[] = {{{"Up"}, {0, 1}},          {{"Down", "Left"}, {-d, -d}}, {{"Up", "Right"}, {d, d}},
-                        {{"Left", "Right"}, {0, 0}}, {{"Right"}, {1, 0}}};
+  const Case cases[] = {{{"Up"}, {0, 1}},
+                        {{"Down", "Left"}, {-d, -d}},
+                        {{"Up", "Right"}, {d, d}},
+                        {{"Left", "Right"}, {0, 0}},
+                        {{"Right"}, {1, 0}}};
   for (const Case& c : cases) {
     GameRun run("chaser", allGames());
     ASSERT_TRUE(startWithKeys(run, {"StartButton"}));
@@ -151,7 +157,8 @@ TEST(ArrowsSteer, TheRoadsArrowsChangeLaneOnlyTowardsTheirOwnSide) {
     const char* key;
     bool leftLane;  // where the car is after it
   };
-  for (Step s : {Step{"Left", true}, Step{"Right", false}, Step{"Right", false}, Step{"Left", true}}) {
+  for (Step s :
+       {Step{"Left", true}, Step{"Right", false}, Step{"Right", false}, Step{"Left", true}}) {
     run.key(s.key);
     EXPECT_EQ(car->position().x < 0, s.leftLane) << s.key;
   }
@@ -166,7 +173,8 @@ TEST(ArrowsSteer, TheBallGamesArrowsSlideTheBasketAcrossInUnderASecond) {
   ASSERT_NE(slider, nullptr);
   hold(run, "Left", 60);
   EXPECT_FLOAT_EQ(slider->value(), slider->minValue);
-  EXPECT_NEAR(run.find("Catcher")->position().x, slider->minValue, 1e-4f) << "the basket follows the slider";
+  EXPECT_NEAR(run.find("Catcher")->position().x, slider->minValue, 1e-4f)
+      << "the basket follows the slider";
   hold(run, "Right", 60);
   EXPECT_FLOAT_EQ(slider->value(), slider->maxValue);
   // A short press moves it a little, so the basket can be stopped where a ball falls.
@@ -182,7 +190,8 @@ TEST(ArrowsSteer, SpaceShootsThePinShootersPin) {
   ASSERT_TRUE(startWithKeys(run, {"StartButton"}));
   auto pins = [&] {
     int n = 0;
-    for (GameObject* o : run.world().allObjects()) n += o->name() == "Pin" && o->activeInHierarchy();
+    for (GameObject* o : run.world().allObjects())
+      n += o->name() == "Pin" && o->activeInHierarchy();
     return n;
   };
   int before = pins();
@@ -209,7 +218,8 @@ TEST_P(ArrowsAtGameOver, ThePanelsButtonsTakeTheArrowsAgain) {
   ASSERT_TRUE(startWithKeys(run, c.start));
   ASSERT_TRUE(run.runUntil([&] { return run.shown("Canvas/GameOver"); }, 180)) << c.build;
   run.frames(2);
-  EXPECT_TRUE(pressWithKeys(run, c.again)) << c.build << ": the focus went only to " << focusedName(run);
+  EXPECT_TRUE(pressWithKeys(run, c.again))
+      << c.build << ": the focus went only to " << focusedName(run);
   run.frames(3);
   EXPECT_FALSE(run.shown("Canvas/GameOver")) << c.build;
 }
