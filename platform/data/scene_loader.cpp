@@ -6,7 +6,7 @@
 
 #include "platform/core/world.h"
 #include "platform/data/file_asset_source.h"
-#include "platform/data/json_text.h"
+#include "platform/data/json_value.h"
 #include "platform/data/object_copy.h"
 
 namespace engine {
