@@ -100,22 +100,30 @@ class Builder final : public FieldContext {
       fail(where, "", "", "an object must be a JSON object");
       return nullptr;
     }
-    // One pass over the keys: scenes hold thousands of objects.
+    // The entry and the templates it is made from, its own keys winning: one pass over
+    // each one's keys, as scenes hold thousands of objects.
+    std::vector<const Json*> layers = {&j};
+    std::string fromFault = basesOf(layers);
     const Json *nameJ = nullptr, *tag = nullptr, *position = nullptr, *rotation = nullptr, *scale = nullptr,
-               *comps = nullptr, *kids = nullptr, *active = nullptr;
+               *active = nullptr;
+    std::vector<const Json*> comps, kids;  // the base's first
     std::vector<const std::string*> unknown;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      const std::string& k = it.key();
-      const Json* v = &it.value();
-      if (k == "name") nameJ = v;
-      else if (k == "tag") tag = v;
-      else if (k == "position") position = v;
-      else if (k == "rotation") rotation = v;
-      else if (k == "scale") scale = v;
-      else if (k == "components") comps = v;
-      else if (k == "children") kids = v;
-      else if (k == "active") active = v;
-      else unknown.push_back(&k);
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+      for (auto it = (*layer)->begin(); it != (*layer)->end(); ++it) {
+        const std::string& k = it.key();
+        const Json* v = &it.value();
+        if (k == "name") nameJ = v;
+        else if (k == "tag") tag = v;
+        else if (k == "position") position = v;
+        else if (k == "rotation") rotation = v;
+        else if (k == "scale") scale = v;
+        else if (k == "components") comps.push_back(v);
+        else if (k == "children") kids.push_back(v);
+        else if (k == "active") active = v;
+        else if (k == "from") continue;
+        // A template's own keys are checked where the template itself is.
+        else if (*layer == &j) unknown.push_back(&k);
+      }
     }
     std::string name;
     if (nameJ && nameJ->is_string()) name = nameJ->get<std::string>();
@@ -127,6 +135,7 @@ class Builder final : public FieldContext {
     if (!parent && scope_) scope_->built->push_back(o);
     std::string path = o->path();
     for (const std::string* k : unknown) fail(path, "", *k, "unknown object key");
+    if (!fromFault.empty()) fail(path, "", "from", fromFault);
     try {
       if (tag) {
         if (!tag->is_string()) throw DataError("\"tag\" must be a string");
@@ -157,19 +166,19 @@ class Builder final : public FieldContext {
     } catch (const DataError& e) {
       fail(path, "", "transform", e.what());
     }
-    if (comps) {
-      if (!comps->is_array()) fail(path, "", "components", "must be an array");
+    for (const Json* list : comps) {
+      if (!list->is_array()) fail(path, "", "components", "must be an array");
       else
-        for (const Json& cj : *comps) addComponent(o, cj, path);
+        for (const Json& cj : *list) addComponent(o, cj, path);
     }
-    if (kids) {
-      if (!kids->is_array()) {
+    for (const Json* list : kids) {
+      if (!list->is_array()) {
         fail(path, "", "children", "must be an array");
       } else if (depth_ >= kMaxDepth) {
         fail(path, "", "children", "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
       } else {
         ++depth_;
-        for (const Json& kj : *kids) build(kj, o, path);
+        for (const Json& kj : *list) build(kj, o, path);
         --depth_;
       }
     }
@@ -263,6 +272,28 @@ class Builder final : public FieldContext {
     }
     Component* c = o->addComponentDeferred(cls->make());
     pending_.push_back({c, cls, &cj, path});
+  }
+
+  // Appends to `layers` (the entry first) the templates of this file that the last one
+  // is made from ("from"), each made from the next. The fault, if one is named wrongly or
+  // the chain comes round to a template again; empty otherwise.
+  std::string basesOf(std::vector<const Json*>& layers) const {
+    const Json& doc = src_->doc;
+    auto templates = doc.find("templates");
+    for (;;) {
+      auto from = layers.back()->find("from");
+      if (from == layers.back()->end()) return "";
+      if (!from->is_string()) return "must name a template of this scene file";
+      const std::string& name = from->get_ref<const std::string&>();
+      const Json* base = nullptr;
+      if (templates != doc.end() && templates->is_object())
+        if (auto at = templates->find(name); at != templates->end()) base = &*at;
+      if (!base) return "no template named \"" + name + "\" in this scene file";
+      if (!base->is_object()) return "template \"" + name + "\" is not an object";
+      for (const Json* seen : layers)
+        if (seen == base) return "template \"" + name + "\" is made from itself";
+      layers.push_back(base);
+    }
   }
 
   struct Pending {

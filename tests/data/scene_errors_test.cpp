@@ -95,6 +95,22 @@ const BrokenCase kCases[] = {
     {"template with a fault",
      R"({"objects": [], "templates": {"Pin": {"name": "Pin", "components": [{"type": "Holder", "speed": true}]}}})",
      "object \"Pin\", component \"Holder\", field \"speed\": expected a number"},
+    {"placed from a template the file lacks", R"({"objects": [{"name": "A", "from": "Pin"}]})",
+     "scenes/s.json: object \"A\", field \"from\": no template named \"Pin\" in this scene file"},
+    {"placed from no name", R"({"objects": [{"name": "A", "from": 3}], "templates": {"3": {"name": "P"}}})",
+     "object \"A\", field \"from\": must name a template of this scene file"},
+    {"placed from a template that is no object", R"({"objects": [{"name": "A", "from": "Pin"}], "templates": {"Pin": 5}})",
+     "object \"A\", field \"from\": template \"Pin\" is not an object"},
+    {"templates made from each other",
+     R"({"objects": [{"name": "A", "from": "P"}], "templates": {"P": {"name": "P", "from": "Q"}, "Q": {"name": "Q", "from": "P"}}})",
+     "object \"A\", field \"from\": template \"P\" is made from itself"},
+    {"fault in the placed template's component",
+     R"({"objects": [{"name": "A", "from": "Pin"}],
+        "templates": {"Pin": {"name": "Pin", "components": [{"type": "Holder", "speed": true}]}}})",
+     "object \"A\", component \"Holder\", field \"speed\": expected a number"},
+    {"fault in the placing object's own keys",
+     R"({"objects": [{"name": "A", "from": "Pin", "postion": [0, 0, 0]}], "templates": {"Pin": {"name": "Pin"}}})",
+     "object \"A\", field \"postion\": unknown object key"},
 };
 
 struct Binder : Component {
