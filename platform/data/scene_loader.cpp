@@ -1,5 +1,6 @@
 #include "platform/data/scene_loader.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -46,15 +47,20 @@ class Builder final : public FieldContext {
   // templates in a scratch world): among the scene's own roots so far, every root built
   // being added; an object found there is taken from `staying` instead when that holds
   // one at the same path, as a lookup in the loaded scene would find it first.
+  // `made` counts the objects made, by every builder of one load.
   struct Scope {
     const std::vector<GameObject*>* staying = nullptr;
     std::vector<GameObject*>* built = nullptr;
+    int* made = nullptr;
   };
 
   Builder(World& world, std::shared_ptr<const SceneSource> src, std::vector<std::string>* errors)
       : world_(world), src_(std::move(src)), errors_(errors) {}
 
-  void lookIn(const Scope* scope) { scope_ = scope; }
+  void lookIn(const Scope* scope) {
+    scope_ = scope;
+    made_ = scope && scope->made ? scope->made : &ownMade_;
+  }
 
   GameObject* object(std::string_view path) override {
     std::string p(path);
@@ -104,6 +110,7 @@ class Builder final : public FieldContext {
     // each one's keys, as scenes hold thousands of objects.
     std::vector<const Json*> layers = {&j};
     std::string fromFault = basesOf(layers);
+    if (!fromFault.empty()) layers.resize(1);
     const Json *nameJ = nullptr, *tag = nullptr, *position = nullptr, *rotation = nullptr, *scale = nullptr,
                *active = nullptr;
     std::vector<const Json*> comps, kids;  // the base's first
@@ -130,6 +137,11 @@ class Builder final : public FieldContext {
     if (name.empty()) {
       fail(where, "", "", "an object needs a non-empty \"name\"");
       name = "?";
+    }
+    if (++*made_ > kMaxObjects) {
+      if (*made_ == kMaxObjects + 1)
+        fail(where, "", "", "the scene makes more than " + std::to_string(kMaxObjects) + " objects");
+      return nullptr;
     }
     GameObject* o = world_.createObject(name, parent);
     if (!parent && scope_) scope_->built->push_back(o);
@@ -178,7 +190,10 @@ class Builder final : public FieldContext {
         fail(path, "", "children", "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
       } else {
         ++depth_;
+        // The templates this object is made from are not to be met again beneath it.
+        expanding_.insert(expanding_.end(), layers.begin() + 1, layers.end());
         for (const Json& kj : *list) build(kj, o, path);
+        expanding_.resize(expanding_.size() - (layers.size() - 1));
         --depth_;
       }
     }
@@ -276,7 +291,8 @@ class Builder final : public FieldContext {
 
   // Appends to `layers` (the entry first) the templates of this file that the last one
   // is made from ("from"), each made from the next. The fault, if one is named wrongly or
-  // the chain comes round to a template again; empty otherwise.
+  // the chain comes round to a template again, or to one that an object above is made
+  // from; empty otherwise.
   std::string basesOf(std::vector<const Json*>& layers) const {
     const Json& doc = src_->doc;
     auto templates = doc.find("templates");
@@ -290,8 +306,9 @@ class Builder final : public FieldContext {
         if (auto at = templates->find(name); at != templates->end()) base = &*at;
       if (!base) return "no template named \"" + name + "\" in this scene file";
       if (!base->is_object()) return "template \"" + name + "\" is not an object";
-      for (const Json* seen : layers)
-        if (seen == base) return "template \"" + name + "\" is made from itself";
+      if (std::find(layers.begin(), layers.end(), base) != layers.end() ||
+          std::find(expanding_.begin(), expanding_.end(), base) != expanding_.end())
+        return "template \"" + name + "\" is made from itself";
       layers.push_back(base);
     }
   }
@@ -304,10 +321,16 @@ class Builder final : public FieldContext {
   };
   // Far beyond any real hierarchy; deeper data would exhaust the stack instead.
   static constexpr int kMaxDepth = 1000;
+  // Far beyond any real scene (a few thousand); templates made of templates could
+  // otherwise make a number of objects that doubles with each level.
+  static constexpr int kMaxObjects = 50000;
   World& world_;
   std::shared_ptr<const SceneSource> src_;
   std::vector<std::string>* errors_;
   int depth_ = 0;
+  int ownMade_ = 0;
+  int* made_ = &ownMade_;
+  std::vector<const Json*> expanding_;  // templates made from by the objects being built
   std::vector<Pending> pending_;
   std::vector<GameObject*> pendingInactive_;
   GameObject* templateRoot_ = nullptr;
@@ -508,7 +531,8 @@ BuiltScene buildScene(World& world, const std::shared_ptr<const SceneSource>& sr
   std::vector<GameObject*> roots;
   Builder b(world, src, &errors);
   b.summarise(summary);
-  Builder::Scope sceneScope{staying, &roots};
+  int made = 0;
+  Builder::Scope sceneScope{staying, &roots, &made};
   b.lookIn(&sceneScope);
   for (const Json& o : doc["objects"]) b.build(o, nullptr, "");
   b.applyFields(nullptr);
@@ -518,7 +542,7 @@ BuiltScene buildScene(World& world, const std::shared_ptr<const SceneSource>& sr
   std::set<GameObject*> sceneObjects(objects.begin(), objects.end());
   if (doc.contains("templates")) {
     // As a spawn meets them, beside the scene's objects (kept ones are not looked at).
-    Builder::Scope templateScope{nullptr, &roots};
+    Builder::Scope templateScope{nullptr, &roots, &made};
     for (auto& [name, tj] : doc["templates"].items()) {
       JsonTemplate t(src, name, &tj);
       t.build(world, nullptr, nullptr, nullptr, &errors, false, summary, &templateScope);
