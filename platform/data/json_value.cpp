@@ -49,7 +49,8 @@ Json parseJsonText(std::string_view text) {
     // From the bytes in memory: the library reads a stream one character at a time.
     return Json::parse(text.data(), text.data() + text.size());
   } catch (const Json::out_of_range& e) {
-    throw DataError("malformed JSON: a number beyond the range of a double (" + withoutPrefix(e.what()) + ")");
+    throw DataError("malformed JSON: a number beyond the range of a double (" +
+                    withoutPrefix(e.what()) + ")");
   } catch (const Json::exception& e) {
     throw DataError("malformed JSON: " + withoutPrefix(e.what()));
   }

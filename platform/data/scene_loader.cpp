@@ -111,25 +111,35 @@ class Builder final : public FieldContext {
     std::vector<const Json*> layers = {&j};
     std::string fromFault = basesOf(layers);
     if (!fromFault.empty()) layers.resize(1);
-    const Json *nameJ = nullptr, *tag = nullptr, *position = nullptr, *rotation = nullptr, *scale = nullptr,
-               *active = nullptr;
+    const Json *nameJ = nullptr, *tag = nullptr, *position = nullptr, *rotation = nullptr,
+               *scale = nullptr, *active = nullptr;
     std::vector<const Json*> comps, kids;  // the base's first
     std::vector<const std::string*> unknown;
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
       for (auto it = (*layer)->begin(); it != (*layer)->end(); ++it) {
         const std::string& k = it.key();
         const Json* v = &it.value();
-        if (k == "name") nameJ = v;
-        else if (k == "tag") tag = v;
-        else if (k == "position") position = v;
-        else if (k == "rotation") rotation = v;
-        else if (k == "scale") scale = v;
-        else if (k == "components") comps.push_back(v);
-        else if (k == "children") kids.push_back(v);
-        else if (k == "active") active = v;
-        else if (k == "from") continue;
+        if (k == "name")
+          nameJ = v;
+        else if (k == "tag")
+          tag = v;
+        else if (k == "position")
+          position = v;
+        else if (k == "rotation")
+          rotation = v;
+        else if (k == "scale")
+          scale = v;
+        else if (k == "components")
+          comps.push_back(v);
+        else if (k == "children")
+          kids.push_back(v);
+        else if (k == "active")
+          active = v;
+        else if (k == "from")
+          continue;
         // A template's own keys are checked where the template itself is.
-        else if (*layer == &j) unknown.push_back(&k);
+        else if (*layer == &j)
+          unknown.push_back(&k);
       }
     }
     std::string name;
@@ -140,7 +150,8 @@ class Builder final : public FieldContext {
     }
     if (++*made_ > kMaxObjects) {
       if (*made_ == kMaxObjects + 1)
-        fail(where, "", "", "the scene makes more than " + std::to_string(kMaxObjects) + " objects");
+        fail(where, "", "",
+             "the scene makes more than " + std::to_string(kMaxObjects) + " objects");
       return nullptr;
     }
     GameObject* o = world_.createObject(name, parent);
@@ -179,7 +190,8 @@ class Builder final : public FieldContext {
       fail(path, "", "transform", e.what());
     }
     for (const Json* list : comps) {
-      if (!list->is_array()) fail(path, "", "components", "must be an array");
+      if (!list->is_array())
+        fail(path, "", "components", "must be an array");
       else
         for (const Json& cj : *list) addComponent(o, cj, path);
     }
