@@ -5,7 +5,7 @@
 #include <set>
 
 #include "platform/data/file_asset_source.h"
-#include "platform/data/json_text.h"
+#include "platform/data/json_value.h"
 #include "platform/data/scene_loader.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <limits>
 #include <sstream>
 
-#include "platform/data/json_text.h"
+#include "platform/data/json_value.h"
 
 namespace engine {
 

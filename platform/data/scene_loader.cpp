@@ -1,12 +1,13 @@
 #include "platform/data/scene_loader.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "platform/core/world.h"
 #include "platform/data/file_asset_source.h"
-#include "platform/data/json_text.h"
+#include "platform/data/json_value.h"
 #include "platform/data/object_copy.h"
 
 namespace engine {
@@ -46,15 +47,20 @@ class Builder final : public FieldContext {
   // templates in a scratch world): among the scene's own roots so far, every root built
   // being added; an object found there is taken from `staying` instead when that holds
   // one at the same path, as a lookup in the loaded scene would find it first.
+  // `made` counts the objects made, by every builder of one load.
   struct Scope {
     const std::vector<GameObject*>* staying = nullptr;
     std::vector<GameObject*>* built = nullptr;
+    int* made = nullptr;
   };
 
   Builder(World& world, std::shared_ptr<const SceneSource> src, std::vector<std::string>* errors)
       : world_(world), src_(std::move(src)), errors_(errors) {}
 
-  void lookIn(const Scope* scope) { scope_ = scope; }
+  void lookIn(const Scope* scope) {
+    scope_ = scope;
+    made_ = scope && scope->made ? scope->made : &ownMade_;
+  }
 
   GameObject* object(std::string_view path) override {
     std::string p(path);
@@ -100,22 +106,41 @@ class Builder final : public FieldContext {
       fail(where, "", "", "an object must be a JSON object");
       return nullptr;
     }
-    // One pass over the keys: scenes hold thousands of objects.
-    const Json *nameJ = nullptr, *tag = nullptr, *position = nullptr, *rotation = nullptr, *scale = nullptr,
-               *comps = nullptr, *kids = nullptr, *active = nullptr;
+    // The entry and the templates it is made from, its own keys winning: one pass over
+    // each one's keys, as scenes hold thousands of objects.
+    std::vector<const Json*> layers = {&j};
+    std::string fromFault = basesOf(layers);
+    if (!fromFault.empty()) layers.resize(1);
+    const Json *nameJ = nullptr, *tag = nullptr, *position = nullptr, *rotation = nullptr,
+               *scale = nullptr, *active = nullptr;
+    std::vector<const Json*> comps, kids;  // the base's first
     std::vector<const std::string*> unknown;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      const std::string& k = it.key();
-      const Json* v = &it.value();
-      if (k == "name") nameJ = v;
-      else if (k == "tag") tag = v;
-      else if (k == "position") position = v;
-      else if (k == "rotation") rotation = v;
-      else if (k == "scale") scale = v;
-      else if (k == "components") comps = v;
-      else if (k == "children") kids = v;
-      else if (k == "active") active = v;
-      else unknown.push_back(&k);
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+      for (auto it = (*layer)->begin(); it != (*layer)->end(); ++it) {
+        const std::string& k = it.key();
+        const Json* v = &it.value();
+        if (k == "name")
+          nameJ = v;
+        else if (k == "tag")
+          tag = v;
+        else if (k == "position")
+          position = v;
+        else if (k == "rotation")
+          rotation = v;
+        else if (k == "scale")
+          scale = v;
+        else if (k == "components")
+          comps.push_back(v);
+        else if (k == "children")
+          kids.push_back(v);
+        else if (k == "active")
+          active = v;
+        else if (k == "from")
+          continue;
+        // A template's own keys are checked where the template itself is.
+        else if (*layer == &j)
+          unknown.push_back(&k);
+      }
     }
     std::string name;
     if (nameJ && nameJ->is_string()) name = nameJ->get<std::string>();
@@ -123,10 +148,17 @@ class Builder final : public FieldContext {
       fail(where, "", "", "an object needs a non-empty \"name\"");
       name = "?";
     }
+    if (++*made_ > kMaxObjects) {
+      if (*made_ == kMaxObjects + 1)
+        fail(where, "", "",
+             "the scene makes more than " + std::to_string(kMaxObjects) + " objects");
+      return nullptr;
+    }
     GameObject* o = world_.createObject(name, parent);
     if (!parent && scope_) scope_->built->push_back(o);
     std::string path = o->path();
     for (const std::string* k : unknown) fail(path, "", *k, "unknown object key");
+    if (!fromFault.empty()) fail(path, "", "from", fromFault);
     try {
       if (tag) {
         if (!tag->is_string()) throw DataError("\"tag\" must be a string");
@@ -157,19 +189,23 @@ class Builder final : public FieldContext {
     } catch (const DataError& e) {
       fail(path, "", "transform", e.what());
     }
-    if (comps) {
-      if (!comps->is_array()) fail(path, "", "components", "must be an array");
+    for (const Json* list : comps) {
+      if (!list->is_array())
+        fail(path, "", "components", "must be an array");
       else
-        for (const Json& cj : *comps) addComponent(o, cj, path);
+        for (const Json& cj : *list) addComponent(o, cj, path);
     }
-    if (kids) {
-      if (!kids->is_array()) {
+    for (const Json* list : kids) {
+      if (!list->is_array()) {
         fail(path, "", "children", "must be an array");
       } else if (depth_ >= kMaxDepth) {
         fail(path, "", "children", "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
       } else {
         ++depth_;
-        for (const Json& kj : *kids) build(kj, o, path);
+        // The templates this object is made from are not to be met again beneath it.
+        expanding_.insert(expanding_.end(), layers.begin() + 1, layers.end());
+        for (const Json& kj : *list) build(kj, o, path);
+        expanding_.resize(expanding_.size() - (layers.size() - 1));
         --depth_;
       }
     }
@@ -265,6 +301,30 @@ class Builder final : public FieldContext {
     pending_.push_back({c, cls, &cj, path});
   }
 
+  // Appends to `layers` (the entry first) the templates of this file that the last one
+  // is made from ("from"), each made from the next. The fault, if one is named wrongly or
+  // the chain comes round to a template again, or to one that an object above is made
+  // from; empty otherwise.
+  std::string basesOf(std::vector<const Json*>& layers) const {
+    const Json& doc = src_->doc;
+    auto templates = doc.find("templates");
+    for (;;) {
+      auto from = layers.back()->find("from");
+      if (from == layers.back()->end()) return "";
+      if (!from->is_string()) return "must name a template of this scene file";
+      const std::string& name = from->get_ref<const std::string&>();
+      const Json* base = nullptr;
+      if (templates != doc.end() && templates->is_object())
+        if (auto at = templates->find(name); at != templates->end()) base = &*at;
+      if (!base) return "no template named \"" + name + "\" in this scene file";
+      if (!base->is_object()) return "template \"" + name + "\" is not an object";
+      if (std::find(layers.begin(), layers.end(), base) != layers.end() ||
+          std::find(expanding_.begin(), expanding_.end(), base) != expanding_.end())
+        return "template \"" + name + "\" is made from itself";
+      layers.push_back(base);
+    }
+  }
+
   struct Pending {
     Component* component;
     const ComponentClass* cls;
@@ -273,10 +333,16 @@ class Builder final : public FieldContext {
   };
   // Far beyond any real hierarchy; deeper data would exhaust the stack instead.
   static constexpr int kMaxDepth = 1000;
+  // Far beyond any real scene (a few thousand); templates made of templates could
+  // otherwise make a number of objects that doubles with each level.
+  static constexpr int kMaxObjects = 50000;
   World& world_;
   std::shared_ptr<const SceneSource> src_;
   std::vector<std::string>* errors_;
   int depth_ = 0;
+  int ownMade_ = 0;
+  int* made_ = &ownMade_;
+  std::vector<const Json*> expanding_;  // templates made from by the objects being built
   std::vector<Pending> pending_;
   std::vector<GameObject*> pendingInactive_;
   GameObject* templateRoot_ = nullptr;
@@ -477,7 +543,8 @@ BuiltScene buildScene(World& world, const std::shared_ptr<const SceneSource>& sr
   std::vector<GameObject*> roots;
   Builder b(world, src, &errors);
   b.summarise(summary);
-  Builder::Scope sceneScope{staying, &roots};
+  int made = 0;
+  Builder::Scope sceneScope{staying, &roots, &made};
   b.lookIn(&sceneScope);
   for (const Json& o : doc["objects"]) b.build(o, nullptr, "");
   b.applyFields(nullptr);
@@ -487,7 +554,7 @@ BuiltScene buildScene(World& world, const std::shared_ptr<const SceneSource>& sr
   std::set<GameObject*> sceneObjects(objects.begin(), objects.end());
   if (doc.contains("templates")) {
     // As a spawn meets them, beside the scene's objects (kept ones are not looked at).
-    Builder::Scope templateScope{nullptr, &roots};
+    Builder::Scope templateScope{nullptr, &roots, &made};
     for (auto& [name, tj] : doc["templates"].items()) {
       JsonTemplate t(src, name, &tj);
       t.build(world, nullptr, nullptr, nullptr, &errors, false, summary, &templateScope);

@@ -6,7 +6,11 @@
 //    "templates": {"Pin": OBJECT}}
 //   OBJECT = {"name", "tag", "active", "position", "rotation", "scale",
 //             "components": [{"type": "Class", "enabled": true, "<field>": value}],
-//             "children": [OBJECT, ...]}
+//             "children": [OBJECT, ...], "from": "Template"}
+//
+// An object with "from" is made from that template of the file: it takes the
+// template's keys, its own winning, and its components and children come after the
+// template's. A file with many alike objects holds one of them and where each goes.
 //
 // Object references are paths of names from the scene root; inside a template "./a/b"
 // is relative to the template's own root. A template field names a template of the

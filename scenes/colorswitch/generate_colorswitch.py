@@ -2,7 +2,9 @@
 """Writes colorswitch.json, the colour-switch jumper's one scene: a ball kept aloft by
 taps climbs through a tower of turning rings. Each ring is four quarter arcs in the four
 colours, on one kinematic body that the ring's RotatorCS turns; the ball passes only the
-arc of its own colour. A colour changer floats halfway between two rings. The Destroyer
+arc of its own colour. A colour changer floats halfway between two rings. The file holds
+one ring of each size and one colour changer as templates, and places each ring and
+changer of the tower from them. The Destroyer
 rides under the camera's bottom edge, so a ball that drops out of view ends the game.
 
 Nothing else in the scene has a collider: any contact whose tag is not the ball's colour
@@ -55,28 +57,40 @@ def arc_outline(outer, inner, a0, a1, steps):
     return pts
 
 
-def ring(index, rng):
-    outer = rng.choice([1.8, 2.0, 2.2])
+RING_RADII = [1.8, 2.0, 2.2]   # outer radii; one ring of each in the file's templates
+
+
+def ring_template(outer):
+    """Four quarter arcs, arc q in colour q from q*90 degrees: a ring turned by -90*k
+    degrees is the same ring with its colours k places round."""
     inner = outer - RING_THICKNESS
-    speed = rng.choice([60, 75, 90, 105]) * rng.choice([-1, 1])
-    offset = rng.randrange(4)
     arcs = []
-    for q in range(4):
-        name, color = COLORS[(q + offset) % 4]
+    for q, (name, color) in enumerate(COLORS):
         pts = arc_outline(outer, inner, q * 90, (q + 1) * 90, ARC_STEPS)
         arcs.append(obj(f"Arc{q}", [0, 0, 0], [
             sprite("polygon", [1, 1], color, 1, points=pts),
             {"type": "PolygonCollider2D", "isTrigger": True, "points": pts},
         ], tag=name))
+    return obj(ring_name(outer), [0, 0, 0], [{"type": "Rigidbody2D", "bodyType": "Kinematic"}], children=arcs)
+
+
+def ring_name(outer):
+    return {1.8: "SmallRing", 2.0: "MiddleRing", 2.2: "LargeRing"}[outer]
+
+
+def ring(index, rng):
+    outer = rng.choice(RING_RADII)
+    speed = rng.choice([60, 75, 90, 105]) * rng.choice([-1, 1])
+    offset = rng.randrange(4)
     y = FIRST_RING_Y + index * RING_SPACING
-    return obj(f"Ring{index}", [0, y, 0], [
-        {"type": "Rigidbody2D", "bodyType": "Kinematic"},
-        {"type": "RotatorCS", "speed": speed},
-    ], children=arcs)
+    ring = {"name": f"Ring{index}", "from": ring_name(outer), "position": [0, y, 0]}
+    if offset:
+        ring["rotation"] = -90 * offset
+    ring["components"] = [{"type": "RotatorCS", "speed": speed}]
+    return ring
 
 
-def color_changer(index):
-    y = FIRST_RING_Y + index * RING_SPACING + RING_SPACING / 2
+def color_changer_template():
     wedges = []
     for q in range(4):
         pts = [[0, 0]]
@@ -84,10 +98,15 @@ def color_changer(index):
             a = math.radians(q * 90 + 90 * k / 4)
             pts.append([r3(0.3 * math.cos(a)), r3(0.3 * math.sin(a))])
         wedges.append(obj(f"Wedge{q}", [0, 0, 0], [sprite("polygon", [1, 1], COLORS[q][1], 2, points=pts)]))
-    return obj(f"ColorChanger{index}", [0, y, 0], [
+    return obj("ColorChanger", [0, 0, 0], [
         {"type": "CircleCollider2D", "isTrigger": True, "radius": 0.3},
         {"type": "RotatorCS", "speed": -120},
     ], children=wedges, tag="ColorChanger")
+
+
+def color_changer(index):
+    y = FIRST_RING_Y + index * RING_SPACING + RING_SPACING / 2
+    return {"name": f"ColorChanger{index}", "from": "ColorChanger", "position": [0, y, 0]}
 
 
 def stars(rng):
@@ -167,9 +186,11 @@ def scene():
                                         passed=[f"Ring{k}" for k in range(RING_COUNT)], margin=RING_CLEAR,
                                         shows="Canvas/HUD/Rings")))
     objects.append(obj("Canvas", components=[stretch()], children=[hud, game_over, main_menu]))
+    templates = {ring_name(outer): ring_template(outer) for outer in RING_RADII}
+    templates["ColorChanger"] = color_changer_template()
     return {"scene": "ColorSwitch",
             "description": "Colour switch: tap to climb through turning rings, passing only your own colour.",
-            "objects": objects}
+            "objects": objects, "templates": templates}
 
 
 def main():

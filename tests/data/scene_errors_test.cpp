@@ -95,6 +95,26 @@ const BrokenCase kCases[] = {
     {"template with a fault",
      R"({"objects": [], "templates": {"Pin": {"name": "Pin", "components": [{"type": "Holder", "speed": true}]}}})",
      "object \"Pin\", component \"Holder\", field \"speed\": expected a number"},
+    {"placed from a template the file lacks", R"({"objects": [{"name": "A", "from": "Pin"}]})",
+     "scenes/s.json: object \"A\", field \"from\": no template named \"Pin\" in this scene file"},
+    {"placed from no name", R"({"objects": [{"name": "A", "from": 3}], "templates": {"3": {"name": "P"}}})",
+     "object \"A\", field \"from\": must name a template of this scene file"},
+    {"placed from a template that is no object", R"({"objects": [{"name": "A", "from": "Pin"}], "templates": {"Pin": 5}})",
+     "object \"A\", field \"from\": template \"Pin\" is not an object"},
+    {"templates made from each other",
+     R"({"objects": [{"name": "A", "from": "P"}], "templates": {"P": {"name": "P", "from": "Q"}, "Q": {"name": "Q", "from": "P"}}})",
+     "object \"A\", field \"from\": template \"P\" is made from itself"},
+    {"fault in the placed template's component",
+     R"({"objects": [{"name": "A", "from": "Pin"}],
+        "templates": {"Pin": {"name": "Pin", "components": [{"type": "Holder", "speed": true}]}}})",
+     "object \"A\", component \"Holder\", field \"speed\": expected a number"},
+    {"template made from itself beneath",
+     R"({"objects": [{"name": "A", "from": "P"}],
+        "templates": {"P": {"name": "P", "children": [{"name": "B", "children": [{"name": "C", "from": "P"}]}]}}})",
+     "object \"A/B/C\", field \"from\": template \"P\" is made from itself"},
+    {"fault in the placing object's own keys",
+     R"({"objects": [{"name": "A", "from": "Pin", "postion": [0, 0, 0]}], "templates": {"Pin": {"name": "Pin"}}})",
+     "object \"A\", field \"postion\": unknown object key"},
 };
 
 struct Binder : Component {
@@ -134,6 +154,23 @@ TEST_F(AssetFolder, ValidateReportsBrokenBuildProfiles) {
   ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
   EXPECT_NE(errors[0].find("builds/bad.json: first scene \"T\" is not in the scene list"), std::string::npos);
   EXPECT_NE(errors[1].find("scenes/missing.json: asset \"scenes/missing.json\" does not exist"), std::string::npos);
+}
+
+// A short file whose templates are each made of two of the next would make a million
+// objects: the load is refused once it has made more than any real scene holds.
+TEST_F(AssetFolder, TemplatesThatDoubleAtEachLevelAreAnErrorNotAMillionObjects) {
+  std::string templates;
+  for (int level = 0; level < 20; ++level) {
+    std::string next = "{\"from\": \"T" + std::to_string(level + 1) + "\"}";
+    templates += "\"T" + std::to_string(level) + "\": {\"name\": \"T\", \"children\": [" + next + ", " + next + "]}, ";
+  }
+  write("scenes/s.json", R"({"objects": [{"name": "A", "from": "T0"}], "templates": {)" + templates +
+                             R"("T20": {"name": "T"}}})");
+  JsonSceneLoader loader(registry_, root_);
+  auto errors = loader.check({"S", "scenes/s.json"});
+  ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("scenes/s.json: object \"A/T/T"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find(": the scene makes more than 50000 objects"), std::string::npos) << errors[0];
 }
 
 TEST_F(AssetFolder, NestingBeyondAnyRealHierarchyIsAnErrorNotACrash) {

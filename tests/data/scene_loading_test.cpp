@@ -116,6 +116,53 @@ TEST_F(SceneLoading, KeptObjectsSurviveALoadOthersDoNot) {
   EXPECT_NE(world_.findObject("GameManager"), nullptr);
 }
 
+// An object placed from a template takes the template's keys, its own winning; its own
+// components and children come after the template's.
+TEST_F(SceneLoading, ObjectsPlacedFromATemplateTakeItsKeysUnderTheirOwn) {
+  write("scenes/b.json", R"({"scene": "B", "objects": [
+      {"name": "Left", "from": "Wheel", "position": [-2, 0, 0]},
+      {"name": "Right", "from": "Wheel", "position": [2, 0, 0], "rotation": 90, "tag": "Right", "active": false,
+       "components": [{"type": "Holder", "count": 9}], "children": [{"name": "Cap"}]},
+      {"from": "Spare", "position": [0, 5, 0]},
+      {"name": "Reader", "components": [{"type": "Holder", "target": "Right/Spoke"}]}
+    ], "templates": {
+      "Wheel": {"name": "Wheel", "tag": "Wheel", "position": [0, 1, 0],
+        "components": [{"type": "Holder", "count": 4, "speed": 1.5}],
+        "children": [{"name": "Spoke", "position": [1, 0, 0]}]},
+      "Spare": {"name": "Spare", "from": "Wheel", "scale": 2}}})");
+  world_.loadSceneNow("B");
+  ASSERT_EQ(errors_, std::vector<std::string>{});
+  GameObject* left = world_.findPath("Left");
+  GameObject* right = world_.findPath("Right");
+  GameObject* spare = world_.findPath("Spare");
+  ASSERT_TRUE(left && right && spare);
+  EXPECT_EQ(left->tag(), "Wheel");
+  EXPECT_EQ(right->tag(), "Right");
+  EXPECT_EQ(left->position(), (Vec3{-2, 0, 0}));  // its own position, not the template's
+  EXPECT_TRUE(left->activeSelf());
+  EXPECT_FALSE(right->activeSelf());
+  ASSERT_EQ(right->components().size(), 2u);
+  auto* first = dynamic_cast<Holder*>(right->components()[0].get());
+  auto* second = dynamic_cast<Holder*>(right->components()[1].get());
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->count, 4);
+  EXPECT_FLOAT_EQ(first->speed, 1.5f);
+  EXPECT_EQ(second->count, 9);
+  std::vector<std::string> kids;
+  for (GameObject* c : right->children()) kids.push_back(c->name());
+  EXPECT_EQ(kids, (std::vector<std::string>{"Spoke", "Cap"}));
+  Vec3 spoke = right->find("Spoke")->position();
+  EXPECT_NEAR(spoke.x, 2, 1e-5);
+  EXPECT_NEAR(spoke.y, 1, 1e-5);  // turned with its parent
+  EXPECT_EQ(world_.findPath("Reader")->getComponent<Holder>()->target.get(), right->find("Spoke"));
+  // Made from a template that is made from another: the nearer one's keys win.
+  EXPECT_EQ(spare->tag(), "Wheel");
+  EXPECT_EQ(spare->position(), (Vec3{0, 5, 0}));
+  EXPECT_EQ(spare->localScale(), (Vec3{2, 2, 2}));
+  EXPECT_EQ(spare->getComponent<Holder>()->count, 4);
+  EXPECT_NE(spare->find("Spoke"), nullptr);
+}
+
 TEST(Registry, AClassNameGivenTwiceIsRefusedAndTheFirstClassStays) {
   ComponentRegistry r;
   registerTestComponents(r);

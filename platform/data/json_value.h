@@ -10,8 +10,9 @@
 
 namespace engine {
 
-// Parses the whole text. Throws DataError("malformed JSON: ...") for bad syntax and for
-// a number beyond the range of a double, which the JSON library reports otherwise.
+// Parses the whole text with the JSON library. Throws DataError("malformed JSON: ...")
+// for bad syntax and for a number beyond the range of a double, which the library
+// reports as another kind of fault.
 Json parseJsonText(std::string_view text);
 
 // Takes a value apart, leaving null: children before their parents, which costs a
