@@ -18,6 +18,12 @@ Vec2 velocityAt(const b2Body* body, b2Vec2 p) {
   return fromB2(body->GetLinearVelocityFromWorldPoint(p));
 }
 
+// Whether a component of the collider's object or of its body's hears of its contacts.
+bool heard(const ColliderState& s) {
+  return s.collider->gameObject().anyComponentHas(kHookContacts2D) ||
+         (s.host && s.host->object->anyComponentHas(kHookContacts2D));
+}
+
 }  // namespace
 
 bool ContactTracker2D::isTouching(std::uint32_t a, std::uint32_t b) const {
@@ -55,7 +61,11 @@ void ContactTracker2D::touch(const b2Fixture* fa, const b2Fixture* fb, int delta
     const b2Body* bodyB = (aFirst ? fb : fa)->GetBody();
     b2Vec2 at = bodyB->GetWorldCenter();
     p->normal = {};
-    if (contact && !p->trigger && contact->GetManifold()->pointCount > 0) {
+    p->relativeVelocity = {};
+    // Where and how fast only for someone to tell: a crowd of bodies that nothing
+    // listens to begins thousands of touches a step.
+    bool told = heard(*a) || heard(*b);
+    if (told && contact && !p->trigger && contact->GetManifold()->pointCount > 0) {
       b2WorldManifold wm;
       contact->GetWorldManifold(&wm);
       at = wm.points[0];
@@ -64,7 +74,7 @@ void ContactTracker2D::touch(const b2Fixture* fa, const b2Fixture* fb, int delta
       p->normal = aFirst ? n : -n;
     }
     p->point = fromB2(at);
-    p->relativeVelocity = velocityAt(bodyB, at) - velocityAt(bodyA, at);
+    if (told) p->relativeVelocity = velocityAt(bodyB, at) - velocityAt(bodyA, at);
   }
   p->count = std::max(0, p->count + delta);
   if (!p->dirty) {
