@@ -27,8 +27,8 @@ bool heard(const ColliderState& s) {
 }  // namespace
 
 bool ContactTracker2D::isTouching(std::uint32_t a, std::uint32_t b) const {
-  auto it = pairs_.find(keyOf(a, b));
-  return it != pairs_.end() && (it->second.count > 0 || it->second.reported);
+  const Pair* p = pairs_.find(keyOf(a, b));
+  return p && (p->count > 0 || p->reported);
 }
 
 void ContactTracker2D::BeginContact(b2Contact* contact) {
@@ -47,16 +47,17 @@ void ContactTracker2D::touch(const b2Fixture* fa, const b2Fixture* fb, int delta
   std::uint64_t key = keyOf(a->id, b->id);
   Pair* p;
   if (delta > 0) {
-    p = &pairs_[key];
+    p = pairs_.insert(key).first;
   } else {
-    auto it = pairs_.find(key);
-    if (it == pairs_.end()) return;
-    p = &it->second;
+    p = pairs_.find(key);
+    if (!p) return;
   }
   if (delta > 0 && p->count == 0 && !p->reported) {
     // What the receivers are told about the first touch of the pair.
     p->trigger = fa->IsSensor() || fb->IsSensor();
     bool aFirst = a->id < b->id;
+    p->low = aFirst ? a : b;
+    p->high = aFirst ? b : a;
     const b2Body* bodyA = (aFirst ? fa : fb)->GetBody();
     const b2Body* bodyB = (aFirst ? fb : fa)->GetBody();
     b2Vec2 at = bodyB->GetWorldCenter();
@@ -152,19 +153,20 @@ void ContactTracker2D::forgetFixture(const b2Fixture* f) {
 }
 
 void ContactTracker2D::forgetCollider(std::uint32_t id) {
-  std::erase_if(pairs_, [id](const auto& kv) {
-    return static_cast<std::uint32_t>(kv.first >> 32) == id ||
-           static_cast<std::uint32_t>(kv.first) == id;
+  pairs_.eraseIf([id](std::uint64_t key, const Pair&) {
+    return static_cast<std::uint32_t>(key >> 32) == id || static_cast<std::uint32_t>(key) == id;
   });
 }
 
 void ContactTracker2D::collect(std::vector<ContactEvent2D>& out) {
   for (std::uint64_t key : dirty_) {
-    auto it = pairs_.find(key);
-    if (it == pairs_.end()) continue;
-    Pair& p = it->second;
+    Pair* found = pairs_.find(key);
+    if (!found) continue;
+    Pair& p = *found;
     p.dirty = false;
     bool touching = p.count > 0;
+    // A collision no one hears of is not handed on (the trigger sweep reads triggers').
+    bool told = p.trigger || heard(*p.low) || heard(*p.high);
     ContactEvent2D e;
     e.a = static_cast<std::uint32_t>(key >> 32);
     e.b = static_cast<std::uint32_t>(key);
@@ -174,13 +176,13 @@ void ContactTracker2D::collect(std::vector<ContactEvent2D>& out) {
     if (touching && !p.reported) {
       p.reported = true;
       e.kind = p.trigger ? ContactKind2D::TriggerEnter : ContactKind2D::CollisionEnter;
-      out.push_back(e);
+      if (told) out.push_back(e);
     } else if (!touching && p.reported) {
       p.reported = false;
       e.kind = p.trigger ? ContactKind2D::TriggerExit : ContactKind2D::CollisionExit;
-      out.push_back(e);
+      if (told) out.push_back(e);
     }
-    if (!touching && !p.reported) pairs_.erase(it);
+    if (!touching && !p.reported) pairs_.erase(key);
   }
   dirty_.clear();
 }
