@@ -5,7 +5,8 @@ left, games played, lost and restarted as a restless player would. A tap on a ga
 own Exit ends its run: the hour goes on in a new run with the next seed until an hour
 of frames has been played. Prints, for each build, the wall time of the hour, its worst
 and 99th-percentile frame, its peak memory, and the peak memory of one process left
-idle for the hour and for a minute (memory must not grow with the length of a run).
+idle for the hour and for a minute (memory must not grow with the length of a run), and
+the idle hour's worst frame: frames with nothing to do, so what the machine itself adds.
 
   tests/bench/random_hour.py [--exe build/app/minigames] [--assets DIR] [--runs 3] [--seed-per-hour]
                              [--slowest] [BUILD ...]
@@ -154,6 +155,8 @@ def run_all(exe, assets, builds, runs=3, seconds=3600, workers=6, same_seed=Fals
             "peak_mb": max(r["peak_mb"] for r in hours),
             "idle_hour_peak_mb": rs["idle"][0]["peak_mb"],
             "idle_minute_peak_mb": rs["minute"][0]["peak_mb"],
+            # An hour of frames with nothing to do: its worst is the machine's, not the game's.
+            "idle_worst_ms": rs["idle"][0]["worst_ms"],
             "slowest": [r["slowest"] for r in hours],
         }
     return out
@@ -174,12 +177,13 @@ def main():
     a = ap.parse_args()
     names = a.builds or sorted(f[:-5] for f in os.listdir(os.path.join(a.assets or ROOT, "builds")) if f.endswith(".json"))
     results = run_all(a.exe, a.assets, names, a.runs, int(a.minutes * 60), same_seed=a.seed_per_hour)
-    print("| build | wall | runs | worst frame | 99th percentile | peak memory | idle hour | idle minute |")
-    print("|---|---|---|---|---|---|---|---|")
+    print("| build | wall | runs | worst frame | 99th percentile | peak memory | idle hour | idle minute | idle worst frame |")
+    print("|---|---|---|---|---|---|---|---|---|")
     for b in names:
         r = results[b]
         print(f"| {b} | {r['wall_s']:.2f} s | {r['runs']} | {r['worst_ms']:.2f} ms | {r['p99_ms']:.2f} ms | "
-              f"{r['peak_mb']:.1f} MB | {r['idle_hour_peak_mb']:.1f} MB | {r['idle_minute_peak_mb']:.1f} MB |"
+              f"{r['peak_mb']:.1f} MB | {r['idle_hour_peak_mb']:.1f} MB | {r['idle_minute_peak_mb']:.1f} MB | "
+              f"{r['idle_worst_ms']:.2f} ms |"
               + ("" if r["exit"] == 0 else f" exit {r['exit']}"))
     if a.slowest:
         print()
