@@ -84,7 +84,8 @@ std::string RunStats::slowestLine() const {
   bool first = true;
   for (const Slow& s : slowest_) {
     if (s.seconds < 0) break;
-    std::snprintf(buf, sizeof buf, "%s %ld %.3f ms", first ? "" : ",", s.gameFrame, s.seconds * 1e3);
+    std::snprintf(buf, sizeof buf, "%s %ld %.3f ms", first ? "" : ",", s.gameFrame,
+                  s.seconds * 1e3);
     out += buf;
     first = false;
     if (!s.phased) continue;

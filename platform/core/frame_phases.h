@@ -49,9 +49,9 @@ class FramePhases {
   const std::array<double, kCount>& all() const { return seconds_; }
 
   static const char* name(FramePhase phase) {
-    static const char* const names[kCount] = {"input", "start", "fixed update", "physics",
-                                              "press", "update", "routines", "late update",
-                                              "draw", "end of frame", "build"};
+    static const char* const names[kCount] = {
+        "input",    "start",       "fixed update", "physics",      "press", "update",
+        "routines", "late update", "draw",         "end of frame", "build"};
     return names[static_cast<std::size_t>(phase)];
   }
 

@@ -57,7 +57,8 @@ void BM_SceneLoad(benchmark::State& state, const char* build, const char* scene)
 }
 BENCHMARK_CAPTURE(BM_SceneLoad, stack_ver2, "stack", "ver2")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SceneLoad, words, "words", "Glyphquiz")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SceneLoad, colorswitch, "colorswitch", "ColorSwitch")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneLoad, colorswitch, "colorswitch", "ColorSwitch")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -63,7 +63,9 @@ TEST_F(Contacts2DTest, WhoeverListensHearsPointNormalAndVelocityAndLaterListener
     const char* what;
     bool ballListens, groundListens;
   };
-  const Case cases[] = {{"ball only", true, false}, {"ground only", false, true}, {"neither, then both", false, false}};
+  const Case cases[] = {{"ball only", true, false},
+                        {"ground only", false, true},
+                        {"neither, then both", false, false}};
   struct Scene {
     GameObject *ground, *ball;
     Rigidbody2D* body;
@@ -111,7 +113,9 @@ TEST_F(Contacts2DTest, WhoeverListensHearsPointNormalAndVelocityAndLaterListener
   for (std::size_t i = 0; i < scenes.size(); ++i) {
     SCOPED_TRACE(cases[i].what);
     const Scene& sc = scenes[i];
-    auto last = [](const ContactLog* log) { return log->events.empty() ? std::string() : log->events.back(); };
+    auto last = [](const ContactLog* log) {
+      return log->events.empty() ? std::string() : log->events.back();
+    };
     if (sc.ballLog) {
       EXPECT_EQ(last(sc.ballLog), "collisionExit Ground");
     }
