@@ -129,13 +129,15 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   };
   if (shotFrame == 0) shoot();
   RunStats stats;
+  if (o.stats) rt.world().phases().setEnabled(true);
   for (long f = 1; !maxFrames || f <= *maxFrames; ++f) {
     double t = (f - 1) * static_cast<double>(Runtime::kHeadlessFrame);
     if (!script.runDue(rt, f, t)) break;
     stats.firstFrame();
     auto began = RunStats::Clock::now();
     rt.frame();
-    stats.frame(std::chrono::duration<double>(RunStats::Clock::now() - began).count());
+    stats.frame(std::chrono::duration<double>(RunStats::Clock::now() - began).count(),
+                rt.world().time().frameCount(), &rt.world().phases());
     if (f == shotFrame) shoot();
     if (rt.quitRequested()) break;
     // With a script and no end given, the run ends a second after the last command.
@@ -147,6 +149,7 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   if (o.dumpScene) printSceneDump(rt, out);
   if (o.stats) {
     out << frame << "\tstats\t" << stats.frameLine() << "\n";
+    out << frame << "\tstats\t" << stats.slowestLine() << "\n";
     out << frame << "\tstats\t" << stats.endLine(rt.world()) << "\n";
   }
   if (o.dumpStore) printStoreDump(rt, out);

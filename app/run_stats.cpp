@@ -34,8 +34,20 @@ void RunStats::firstFrame() {
   cpuAtFirst_ = cpuSeconds();
 }
 
-void RunStats::frame(double seconds) {
+void RunStats::frame(double seconds, long gameFrame, const FramePhases* phases) {
   seconds = std::max(seconds, 0.0);
+  if (seconds > slowest_.back().seconds) {
+    std::size_t at = slowest_.size() - 1;
+    while (at > 0 && slowest_[at - 1].seconds < seconds) {
+      slowest_[at] = slowest_[at - 1];
+      --at;
+    }
+    Slow& s = slowest_[at];
+    s.seconds = seconds;
+    s.gameFrame = gameFrame;
+    s.phased = phases && phases->enabled();
+    if (s.phased) s.phases = phases->all();
+  }
   ++frames_;
   sum_ += seconds;
   worst_ = std::max(worst_, seconds);
@@ -64,6 +76,30 @@ std::string RunStats::frameLine() const {
   std::snprintf(buf, sizeof buf, "frames %ld, mean %.3f ms, 99th percentile %.3f ms, worst %.3f ms", frames_,
                 sum_ / frames_ * 1e3, p99 * 1e3, worst_ * 1e3);
   return buf;
+}
+
+std::string RunStats::slowestLine() const {
+  std::string out = "slowest frames:";
+  char buf[64];
+  bool first = true;
+  for (const Slow& s : slowest_) {
+    if (s.seconds < 0) break;
+    std::snprintf(buf, sizeof buf, "%s %ld %.3f ms", first ? "" : ",", s.gameFrame,
+                  s.seconds * 1e3);
+    out += buf;
+    first = false;
+    if (!s.phased) continue;
+    std::string parts;
+    for (std::size_t i = 0; i < FramePhases::kCount; ++i) {
+      if (s.phases[i] < 0.05 * s.seconds) continue;
+      std::snprintf(buf, sizeof buf, "%s%s %.3f", parts.empty() ? "" : ", ",
+                    FramePhases::name(static_cast<FramePhase>(i)), s.phases[i] * 1e3);
+      parts += buf;
+    }
+    if (!parts.empty()) out += " (" + parts + ")";
+  }
+  if (first) out += " none";
+  return out;
 }
 
 std::string RunStats::endLine(World& world) const {

@@ -207,6 +207,7 @@ void Runtime::frame(float dt, bool draw) {
       world_->quit();
     }
   }
+  world_->phases().mark(FramePhase::Build);
 }
 
 void Runtime::runSeconds(float seconds) {

@@ -41,12 +41,15 @@ class Component;
 
 // The per-frame hooks a class overrides, found at compile time: the frame calls a hook
 // only on components whose class has it, so the many components that do nothing per
-// frame (colliders, bodies, sprites) cost nothing per frame.
+// frame (colliders, bodies, sprites) cost nothing per frame. Likewise contacts: the
+// physics work out where and how fast a touch began only for objects that hear of it.
 enum ComponentHook : std::uint8_t {
   kHookFixedUpdate = 1,
   kHookUpdate = 2,
   kHookLateUpdate = 4,
-  kAllHooks = 7,
+  kHookContacts2D = 8,   // any of the 2D collision or trigger callbacks
+  kHookContacts3D = 16,  // any of the 3D ones
+  kAllHooks = 31,
 };
 template <class T>
 constexpr std::uint8_t hooksOf();
@@ -89,6 +92,8 @@ class Component {
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
   bool started() const { return started_; }
+  // The hooks its class overrides (ComponentHook bits).
+  std::uint8_t hooks() const { return hooks_; }
 
   // Starts a timed routine owned by this component; it runs synchronously up to its first
   // wait and then resumes from step 6 of the frame once its scaled wait has run out.
@@ -127,6 +132,18 @@ constexpr std::uint8_t hooksOf() {
   if (!std::is_same_v<decltype(&T::onFixedUpdate), Hook>) hooks |= kHookFixedUpdate;
   if (!std::is_same_v<decltype(&T::onUpdate), Hook>) hooks |= kHookUpdate;
   if (!std::is_same_v<decltype(&T::onLateUpdate), Hook>) hooks |= kHookLateUpdate;
+  using Hook2D = void (Component::*)(const Contact2D&);
+  if (!std::is_same_v<decltype(&T::onCollisionEnter2D), Hook2D> ||
+      !std::is_same_v<decltype(&T::onCollisionExit2D), Hook2D> ||
+      !std::is_same_v<decltype(&T::onTriggerEnter2D), Hook2D> ||
+      !std::is_same_v<decltype(&T::onTriggerExit2D), Hook2D>)
+    hooks |= kHookContacts2D;
+  using Hook3D = void (Component::*)(const Contact3D&);
+  if (!std::is_same_v<decltype(&T::onCollisionEnter), Hook3D> ||
+      !std::is_same_v<decltype(&T::onCollisionExit), Hook3D> ||
+      !std::is_same_v<decltype(&T::onTriggerEnter), Hook3D> ||
+      !std::is_same_v<decltype(&T::onTriggerExit), Hook3D>)
+    hooks |= kHookContacts3D;
   return hooks;
 }
 

@@ -183,6 +183,7 @@ bool GameObject::isDescendantOf(const GameObject& ancestor) const {
 void GameObject::attach(std::unique_ptr<Component> c, bool runCreate) {
   c->object_ = this;
   Component* raw = c.get();
+  componentHooks_ |= raw->hooks();
   components_.push_back(std::move(c));
   world_->registerComponent(raw, runCreate);
 }

@@ -132,6 +132,8 @@ class GameObject {
     return out;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Whether any of its components overrides one of these hooks (ComponentHook bits).
+  bool anyComponentHas(std::uint8_t hooks) const { return (componentHooks_ & hooks) != 0; }
 
  private:
   friend class World;
@@ -158,6 +160,7 @@ class GameObject {
   std::size_t rootSlot_ = 0;  // where the world lists it while it is a root
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint8_t componentHooks_ = 0;  // every component's hooks together
 };
 
 template <class T>

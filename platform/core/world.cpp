@@ -579,6 +579,7 @@ void World::runFrame(float dt, bool draw) {
   if (dt > 1.0f / 3.0f) dt = 1.0f / 3.0f;
   if (dt < 0) dt = 0;
   inFrame_ = true;
+  phases_.begin();
   time_.beginFrame(dt, paused_);
   ads_->tick(dt);
   store_->tick(dt);
@@ -591,11 +592,14 @@ void World::runFrame(float dt, bool draw) {
   }
   for (auto& s : systems_) s->afterInput(*this);
   time_.setFramePaused(paused_);
+  phases_.mark(FramePhase::Input);
   if (paused_) {
     // Paused (perhaps by this frame's input): nothing of the game runs.
     if (draw)
       for (auto& s : systems_) s->draw(*this);
+    phases_.mark(FramePhase::Draw);
     endOfFrame();
+    phases_.mark(FramePhase::EndOfFrame);
     inFrame_ = false;
     return;
   }
@@ -614,6 +618,7 @@ void World::runFrame(float dt, bool draw) {
       }
     }
   }
+  phases_.mark(FramePhase::Start);
 
   // 3. fixed steps
   accumulator_ += static_cast<double>(dt) * time_.timeScale();
@@ -621,7 +626,9 @@ void World::runFrame(float dt, bool draw) {
     accumulator_ -= Time::kFixedStep;
     time_.setInFixedStep(true);
     forEachLive(0, [](Component* c) { c->onFixedUpdate(); });
+    phases_.mark(FramePhase::FixedUpdate);
     for (auto& s : systems_) s->physicsStep(*this, Time::kFixedStep);
+    phases_.mark(FramePhase::Physics);
     time_.setInFixedStep(false);
   }
   if (accumulator_ < 0) accumulator_ = 0;
@@ -648,17 +655,24 @@ void World::runFrame(float dt, bool draw) {
     }
   }
 
+  phases_.mark(FramePhase::Press);
+
   // 5.–7.
   forEachLive(1, [](Component* c) { c->onUpdate(); });
+  phases_.mark(FramePhase::Update);
   resumeRoutines();
+  phases_.mark(FramePhase::Routines);
   forEachLive(2, [](Component* c) { c->onLateUpdate(); });
+  phases_.mark(FramePhase::LateUpdate);
 
   // 8.
   if (draw)
     for (auto& s : systems_) s->draw(*this);
+  phases_.mark(FramePhase::Draw);
 
   // 9.
   endOfFrame();
+  phases_.mark(FramePhase::EndOfFrame);
   inFrame_ = false;
 }
 

@@ -29,6 +29,7 @@
 
 #include "platform/ads/ad_service.h"
 #include "platform/core/build_profile.h"
+#include "platform/core/frame_phases.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/object_template.h"
@@ -180,6 +181,9 @@ class World {
   // Runs one frame of `dt` real seconds (clamped to 1/3 s). `draw` skips step 8 when false.
   void runFrame(float dt, bool draw = true);
   bool inFrame() const { return inFrame_; }
+  // The last frame's time by phase, when enabled (off by default).
+  FramePhases& phases() { return phases_; }
+  const FramePhases& phases() const { return phases_; }
 
   // --- used by the object model and the loader ---
   // Runs onCreate (and onEnable) for components attached deferred, in order.
@@ -291,6 +295,7 @@ class World {
   bool quitRequested_ = false;
   std::optional<ResolutionRequest> resolution_;
   bool inFrame_ = false;
+  FramePhases phases_;
   bool paused_ = false;
   int busy_ = 0;  // callbacks of an activation change or a destruction are running
   float accumulator_ = 0;

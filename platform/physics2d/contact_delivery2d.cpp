@@ -51,6 +51,9 @@ void Physics2D::Impl::deliver(const std::vector<ContactEvent2D>& events) {
       ColliderState* own = live(ownId);
       ColliderState* other = live(otherId);
       if (!own || !other) break;
+      if (!bodyObjectOf(*own)->anyComponentHas(kHookContacts2D) &&
+          !own->collider->gameObject().anyComponentHas(kHookContacts2D))
+        continue;  // no one on this side to tell
       Contact2D contact;
       contact.other = &other->collider->gameObject();
       contact.otherCollider = other->collider;

@@ -18,11 +18,17 @@ Vec2 velocityAt(const b2Body* body, b2Vec2 p) {
   return fromB2(body->GetLinearVelocityFromWorldPoint(p));
 }
 
+// Whether a component of the collider's object or of its body's hears of its contacts.
+bool heard(const ColliderState& s) {
+  return s.collider->gameObject().anyComponentHas(kHookContacts2D) ||
+         (s.host && s.host->object->anyComponentHas(kHookContacts2D));
+}
+
 }  // namespace
 
 bool ContactTracker2D::isTouching(std::uint32_t a, std::uint32_t b) const {
-  auto it = pairs_.find(keyOf(a, b));
-  return it != pairs_.end() && (it->second.count > 0 || it->second.reported);
+  const Pair* p = pairs_.find(keyOf(a, b));
+  return p && (p->count > 0 || p->reported);
 }
 
 void ContactTracker2D::BeginContact(b2Contact* contact) {
@@ -41,21 +47,26 @@ void ContactTracker2D::touch(const b2Fixture* fa, const b2Fixture* fb, int delta
   std::uint64_t key = keyOf(a->id, b->id);
   Pair* p;
   if (delta > 0) {
-    p = &pairs_[key];
+    p = pairs_.insert(key).first;
   } else {
-    auto it = pairs_.find(key);
-    if (it == pairs_.end()) return;
-    p = &it->second;
+    p = pairs_.find(key);
+    if (!p) return;
   }
   if (delta > 0 && p->count == 0 && !p->reported) {
     // What the receivers are told about the first touch of the pair.
     p->trigger = fa->IsSensor() || fb->IsSensor();
     bool aFirst = a->id < b->id;
+    p->low = aFirst ? a : b;
+    p->high = aFirst ? b : a;
     const b2Body* bodyA = (aFirst ? fa : fb)->GetBody();
     const b2Body* bodyB = (aFirst ? fb : fa)->GetBody();
     b2Vec2 at = bodyB->GetWorldCenter();
     p->normal = {};
-    if (contact && !p->trigger && contact->GetManifold()->pointCount > 0) {
+    p->relativeVelocity = {};
+    // Where and how fast only for someone to tell: a crowd of bodies that nothing
+    // listens to begins thousands of touches a step.
+    bool told = heard(*a) || heard(*b);
+    if (told && contact && !p->trigger && contact->GetManifold()->pointCount > 0) {
       b2WorldManifold wm;
       contact->GetWorldManifold(&wm);
       at = wm.points[0];
@@ -64,7 +75,7 @@ void ContactTracker2D::touch(const b2Fixture* fa, const b2Fixture* fb, int delta
       p->normal = aFirst ? n : -n;
     }
     p->point = fromB2(at);
-    p->relativeVelocity = velocityAt(bodyB, at) - velocityAt(bodyA, at);
+    if (told) p->relativeVelocity = velocityAt(bodyB, at) - velocityAt(bodyA, at);
   }
   p->count = std::max(0, p->count + delta);
   if (!p->dirty) {
@@ -142,19 +153,20 @@ void ContactTracker2D::forgetFixture(const b2Fixture* f) {
 }
 
 void ContactTracker2D::forgetCollider(std::uint32_t id) {
-  std::erase_if(pairs_, [id](const auto& kv) {
-    return static_cast<std::uint32_t>(kv.first >> 32) == id ||
-           static_cast<std::uint32_t>(kv.first) == id;
+  pairs_.eraseIf([id](std::uint64_t key, const Pair&) {
+    return static_cast<std::uint32_t>(key >> 32) == id || static_cast<std::uint32_t>(key) == id;
   });
 }
 
 void ContactTracker2D::collect(std::vector<ContactEvent2D>& out) {
   for (std::uint64_t key : dirty_) {
-    auto it = pairs_.find(key);
-    if (it == pairs_.end()) continue;
-    Pair& p = it->second;
+    Pair* found = pairs_.find(key);
+    if (!found) continue;
+    Pair& p = *found;
     p.dirty = false;
     bool touching = p.count > 0;
+    // A collision no one hears of is not handed on (the trigger sweep reads triggers').
+    bool told = p.trigger || heard(*p.low) || heard(*p.high);
     ContactEvent2D e;
     e.a = static_cast<std::uint32_t>(key >> 32);
     e.b = static_cast<std::uint32_t>(key);
@@ -164,13 +176,13 @@ void ContactTracker2D::collect(std::vector<ContactEvent2D>& out) {
     if (touching && !p.reported) {
       p.reported = true;
       e.kind = p.trigger ? ContactKind2D::TriggerEnter : ContactKind2D::CollisionEnter;
-      out.push_back(e);
+      if (told) out.push_back(e);
     } else if (!touching && p.reported) {
       p.reported = false;
       e.kind = p.trigger ? ContactKind2D::TriggerExit : ContactKind2D::CollisionExit;
-      out.push_back(e);
+      if (told) out.push_back(e);
     }
-    if (!touching && !p.reported) pairs_.erase(it);
+    if (!touching && !p.reported) pairs_.erase(key);
   }
   dirty_.clear();
 }

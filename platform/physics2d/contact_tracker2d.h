@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/pair_table.h"
 
 namespace engine::physics2d_detail {
 
@@ -61,6 +62,9 @@ class ContactTracker2D final : public b2ContactListener {
     bool dirty = false;
     bool trigger = false;
     Vec2 point{}, normal{}, relativeVelocity{};
+    // The pair's colliders, the lower id first; a pair goes before either collider does.
+    const ColliderState* low = nullptr;
+    const ColliderState* high = nullptr;
   };
   struct FixturePair {
     const b2Fixture* a;
@@ -76,7 +80,7 @@ class ContactTracker2D final : public b2ContactListener {
 
   void touch(const b2Fixture* fa, const b2Fixture* fb, int delta, b2Contact* contact);
 
-  std::unordered_map<std::uint64_t, Pair> pairs_;
+  PairTable<Pair> pairs_;
   std::vector<std::uint64_t> dirty_;
   std::unordered_set<FixturePair, FixturePairHash> overlaps_;
   std::unordered_set<FixturePair, FixturePairHash> scratch_;

@@ -119,6 +119,9 @@ void Physics3D::Impl::deliver() {
       Collider3DState* own = live(ownId);
       Collider3DState* other = live(otherId);
       if (!own || !other) break;
+      if (!bodyObject(*own)->anyComponentHas(kHookContacts3D) &&
+          !own->collider->gameObject().anyComponentHas(kHookContacts3D))
+        continue;  // no one on this side to tell
       Contact3D contact;
       contact.other = &other->collider->gameObject();
       contact.otherCollider = other->collider;
@@ -136,6 +139,9 @@ void Physics3D::Impl::deliver() {
       if (!delivered) break;
     }
   }
+  // The list keeps its memory for the next step's events.
+  todo.clear();
+  if (contactEvents.empty()) contactEvents.swap(todo);
 }
 
 }  // namespace engine

@@ -135,10 +135,13 @@ grep -qF 'builds/arcade.json: scenes/pins/arcade.json: object "GameManager", com
 grep -qF 'component "PinMovement": tests the tag "Rotator", which no object in the build'"'"'s scenes carries' "$tmp/err" \
   || fail "missing tag not named: $(cat "$tmp/err")"
 
-# --stats ends a headless run with what it cost, as two "stats" lines of the last frame.
+# --stats ends a headless run with what it cost, as "stats" lines of the last frame.
 "$bin" --build pins --headless --frames 30 --stats --data-dir "$tmp/data" > "$tmp/out"
 grep -qP '^30\tstats\tframes 30, mean [0-9.]+ ms, 99th percentile [0-9.]+ ms, worst [0-9.]+ ms$' "$tmp/out" \
   || fail "no frame statistics: $(grep stats "$tmp/out")"
+# ... and the slowest frames, each by its game frame, with the phases that took its time.
+grep -qP '^30\tstats\tslowest frames: [0-9]+ [0-9.]+ ms( \((input|start|fixed update|physics|press|update|routines|late update|draw|end of frame|build) [0-9.]+(, [a-z ]+ [0-9.]+)*\))?(, [0-9]+ [0-9.]+ ms.*)?$' "$tmp/out" \
+  || fail "no slowest frames: $(grep stats "$tmp/out")"
 grep -qP '^30\tstats\tobjects [1-9][0-9]*, bodies [1-9][0-9]*, peak memory [0-9.]+ MB, start to first frame [0-9.]+ ms$' "$tmp/out" \
   || fail "no end statistics: $(grep stats "$tmp/out")"
 ! "$bin" --build pins --headless --frames 30 --data-dir "$tmp/data" | grep -q stats || fail "stats without --stats"

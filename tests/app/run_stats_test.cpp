@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace engine::test {
@@ -50,6 +51,16 @@ TEST(RunStats, TheFrameLineTellsMeanPercentileAndWorst) {
     EXPECT_NEAR(l.worst, c.worst, 0.001);
   }
   EXPECT_EQ(RunStats().frameLine(), "frames 0");
+}
+
+// The slowest frames, slowest first, each with the game frame it was.
+TEST(RunStats, TheSlowestFramesAreNamedByTheirGameFrame) {
+  RunStats stats;
+  EXPECT_EQ(stats.slowestLine(), "slowest frames: none");
+  const double ms[] = {1, 7, 2, 9, 3, 0.5, 8, 4, 6};
+  for (long i = 0; i < static_cast<long>(std::size(ms)); ++i) stats.frame(ms[i] / 1e3, 100 + i);
+  EXPECT_EQ(stats.slowestLine(),
+            "slowest frames: 103 9.000 ms, 106 8.000 ms, 101 7.000 ms, 108 6.000 ms, 107 4.000 ms");
 }
 
 }  // namespace

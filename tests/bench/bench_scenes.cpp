@@ -41,16 +41,24 @@ BENCHMARK_CAPTURE(BM_SceneFrame, stack_ver2, "stack", "ver2")->Unit(benchmark::k
 BENCHMARK_CAPTURE(BM_SceneFrame, words, "words", "")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SceneFrame, pins, "pins", "")->Unit(benchmark::kMicrosecond);
 
-// Loading a scene from its file, checks included.
+// Loading a scene from its file, checks included, as a restart does: after frames of the
+// scene it replaces in play (timed: the load alone, the old scene's teardown with it).
 void BM_SceneLoad(benchmark::State& state, const char* build, const char* scene) {
   SceneRun run(build, scene);
   for (auto _ : state) {
+    state.PauseTiming();
+    run.runtime.frame();  // components started (a start menu freezes time here)
+    run.runtime.world().time().setTimeScale(1);
+    run.runtime.frames(2);  // in play: physics steps
+    state.ResumeTiming();
     run.runtime.world().loadScene(scene);
     benchmark::DoNotOptimize(run.runtime.world().objectCount());
   }
 }
 BENCHMARK_CAPTURE(BM_SceneLoad, stack_ver2, "stack", "ver2")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SceneLoad, words, "words", "Glyphquiz")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneLoad, colorswitch, "colorswitch", "ColorSwitch")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,9 +5,11 @@ left, games played, lost and restarted as a restless player would. A tap on a ga
 own Exit ends its run: the hour goes on in a new run with the next seed until an hour
 of frames has been played. Prints, for each build, the wall time of the hour, its worst
 and 99th-percentile frame, its peak memory, and the peak memory of one process left
-idle for the hour and for a minute (memory must not grow with the length of a run).
+idle for the hour and for a minute (memory must not grow with the length of a run), and
+the idle hour's worst frame: frames with nothing to do, so what the machine itself adds.
 
-  tests/bench/random_hour.py [--exe build/app/minigames] [--assets DIR] [--runs 3] [BUILD ...]
+  tests/bench/random_hour.py [--exe build/app/minigames] [--assets DIR] [--runs 3] [--seed-per-hour]
+                             [--slowest] [BUILD ...]
 
 Each run is pinned to a core of its own (runs of several builds go side by side); the
 worst frame shown is the worst of the runs, the wall time their median.
@@ -75,6 +77,7 @@ def run(exe, assets, build, seconds, cpu=None, seed=11, idle=False):
         frames = re.search(r"frames (\d+)", stats)
         worst = re.search(r"worst ([0-9.]+) ms", stats)
         p99 = re.search(r"99th percentile ([0-9.]+) ms", stats)
+        slowest = re.search(r"slowest frames: (.*)", stats)
         peak = re.search(r"peak (\d+)", out.stderr)
         return {
             "exit": out.returncode,
@@ -83,6 +86,7 @@ def run(exe, assets, build, seconds, cpu=None, seed=11, idle=False):
             "worst_ms": float(worst.group(1)) if worst else float("nan"),
             "p99_ms": float(p99.group(1)) if p99 else float("nan"),
             "peak_mb": int(peak.group(1)) / 1024 if peak else float("nan"),
+            "slowest": slowest.group(1) if slowest else "",
         }
     finally:
         shutil.rmtree(work, ignore_errors=True)
@@ -100,6 +104,7 @@ def played(exe, assets, build, seconds, cpu, run_index):
         if r["frames"] <= 0 or r["exit"] != 0:
             break
         left -= r["frames"]
+    worst = max(parts, key=lambda p: p["worst_ms"])
     return {
         "exit": max(p["exit"] for p in parts),
         "runs": len(parts),
@@ -107,10 +112,12 @@ def played(exe, assets, build, seconds, cpu, run_index):
         "worst_ms": max(p["worst_ms"] for p in parts),
         "p99_ms": max(p["p99_ms"] for p in parts),
         "peak_mb": max(p["peak_mb"] for p in parts),
+        # The run that held the worst frame: which of its runs, its slowest frames.
+        "slowest": "run %d: %s" % (parts.index(worst) + 1, worst["slowest"]),
     }
 
 
-def run_all(exe, assets, builds, runs=3, seconds=3600, workers=6):
+def run_all(exe, assets, builds, runs=3, seconds=3600, workers=6, same_seed=False):
     """Every build's played hours, and its idle hour and minute, side by side."""
     cpus = sorted(os.sched_getaffinity(0))
     workers = max(1, min(workers, len(cpus)))
@@ -128,7 +135,7 @@ def run_all(exe, assets, builds, runs=3, seconds=3600, workers=6):
             try:
                 build, kind, i = job
                 if kind == "hour":
-                    return job, played(exe, assets, build, seconds, cpu, i)
+                    return job, played(exe, assets, build, seconds, cpu, 0 if same_seed else i)
                 return job, run(exe, assets, build, seconds if kind == "idle" else 60, cpu, idle=True)
             finally:
                 with lock:
@@ -148,6 +155,9 @@ def run_all(exe, assets, builds, runs=3, seconds=3600, workers=6):
             "peak_mb": max(r["peak_mb"] for r in hours),
             "idle_hour_peak_mb": rs["idle"][0]["peak_mb"],
             "idle_minute_peak_mb": rs["minute"][0]["peak_mb"],
+            # An hour of frames with nothing to do: its worst is the machine's, not the game's.
+            "idle_worst_ms": rs["idle"][0]["worst_ms"],
+            "slowest": [r["slowest"] for r in hours],
         }
     return out
 
@@ -158,17 +168,28 @@ def main():
     ap.add_argument("--assets", default="")
     ap.add_argument("--runs", type=int, default=3)
     ap.add_argument("--minutes", type=float, default=60)
+    ap.add_argument("--seed-per-hour", action="store_true",
+                    help="every hour of a build plays the same input, so a slow frame seen in each at the same "
+                         "game frame is the game's, not the machine's")
+    ap.add_argument("--slowest", action="store_true",
+                    help="after the table, each hour's slowest frames with where their time went")
     ap.add_argument("builds", nargs="*")
     a = ap.parse_args()
     names = a.builds or sorted(f[:-5] for f in os.listdir(os.path.join(a.assets or ROOT, "builds")) if f.endswith(".json"))
-    results = run_all(a.exe, a.assets, names, a.runs, int(a.minutes * 60))
-    print("| build | wall | runs | worst frame | 99th percentile | peak memory | idle hour | idle minute |")
-    print("|---|---|---|---|---|---|---|---|")
+    results = run_all(a.exe, a.assets, names, a.runs, int(a.minutes * 60), same_seed=a.seed_per_hour)
+    print("| build | wall | runs | worst frame | 99th percentile | peak memory | idle hour | idle minute | idle worst frame |")
+    print("|---|---|---|---|---|---|---|---|---|")
     for b in names:
         r = results[b]
         print(f"| {b} | {r['wall_s']:.2f} s | {r['runs']} | {r['worst_ms']:.2f} ms | {r['p99_ms']:.2f} ms | "
-              f"{r['peak_mb']:.1f} MB | {r['idle_hour_peak_mb']:.1f} MB | {r['idle_minute_peak_mb']:.1f} MB |"
+              f"{r['peak_mb']:.1f} MB | {r['idle_hour_peak_mb']:.1f} MB | {r['idle_minute_peak_mb']:.1f} MB | "
+              f"{r['idle_worst_ms']:.2f} ms |"
               + ("" if r["exit"] == 0 else f" exit {r['exit']}"))
+    if a.slowest:
+        print()
+        for b in names:
+            for i, line in enumerate(results[b]["slowest"]):
+                print(f"{b} hour {i + 1}, {line}")
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@ Rows: the scene-loaded physics workloads as engine time over raw Box2D / Bullet 
 (both stepped alternately in one process, the median of 5 runs), the flight game's
 homing missiles as time a frame, routine restarts as the restart frame's extra cost per
 routine ((worst - median) / N) and their worst frame, one software-rendered frame of
-every scene, for every build the headless start (whole process: start, one frame, exit,
+every scene, a scene loaded again (as a restart loads it), for every build the headless start (whole process: start, one frame, exit,
 with a store already there; farm-bench's median where it is installed) and its peak
 memory, and for every build one simulated hour of seeded random input (taps, holds,
 drags) headless: its wall time, its worst frame (each run pinned to one core, the worst
@@ -121,6 +121,15 @@ def render_rows(build_dir):
     return rows
 
 
+def scene_load_rows(build_dir):
+    """A scene loaded again from its file, as a restart does at the end of a frame."""
+    rows = {}
+    for name, b in (gbench(build_dir, "bench_scenes", ["--benchmark_filter=SceneLoad"]) or {}).items():
+        scene = name.split("/", 1)[1]
+        rows["scene load, %s" % scene] = ("%.2f ms" % (b["real_time"] / 1e3), "a restart's load, in its frame")
+    return rows
+
+
 def farm_bench(cmd, runs=11):
     """farm-bench's median wall seconds of whole-process runs, or None without it."""
     if not shutil.which("farm-bench"):
@@ -159,6 +168,7 @@ def hour_rows(build_dir, names, runs):
         rows["simulated hour, %s: worst frame" % build] = (
             "%.2f ms" % r["worst_ms"], "worst of %d, 99th percentile %.2f ms" % (runs, r["p99_ms"]))
         rows["simulated hour, %s: peak memory" % build] = ("%.1f MB" % r["peak_mb"], "")
+        rows["idle hour, %s: worst frame" % build] = ("%.2f ms" % r["idle_worst_ms"], "the machine's own, nothing to do")
         rows["idle hour, %s: peak memory" % build] = (
             "%.1f MB" % r["idle_hour_peak_mb"], "%+.1f MB over an idle minute's" % (
                 r["idle_hour_peak_mb"] - r["idle_minute_peak_mb"]))
@@ -189,7 +199,7 @@ def window_rows(build_dir):
 def steps(build_dir, window, names, hour_runs=3):
     """The benchmarks as separate steps, so another build's can run between them."""
     out = [lambda: physics_rows(build_dir), lambda: missile_rows(build_dir), lambda: routine_rows(build_dir),
-           lambda: render_rows(build_dir)]
+           lambda: render_rows(build_dir), lambda: scene_load_rows(build_dir)]
     out += [lambda b=b: start_rows(build_dir, b) for b in names]
     out.append(lambda: store_rows(build_dir))
     out.append((lambda: hour_rows(build_dir, names, hour_runs)) if hour_runs > 0 else dict)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/core/camera.h"
 #include "platform/core/world.h"
 #include "tests/core/probe.h"
@@ -183,6 +186,66 @@ TEST(FrameOrder, HooksRunWhereverTheClassGotThem) {
   EXPECT_TRUE(quiet->started);
   EXPECT_EQ(log, (std::vector<std::string>{"I.start", "U.start", "I.fixed", "U.fixed", "I.update",
                                            "U.update", "I.late", "U.late", "L.late"}));
+}
+
+// Which contact callbacks a class overrides is known from its type, as the frame hooks
+// are, and an object knows whether any of its components has them.
+TEST(FrameOrder, ContactHooksAreKnownFromTheClass) {
+  struct Hears2D : Component {
+    void onTriggerExit2D(const Contact2D&) override {}
+  };
+  struct Hears3D : Component {
+    void onCollisionEnter(const Contact3D&) override {}
+  };
+  struct Deaf : Component {
+    void onUpdate() override {}
+  };
+  struct HearsByInheritance : Hears2D {};
+  EXPECT_EQ(hooksOf<Hears2D>(), kHookContacts2D);
+  EXPECT_EQ(hooksOf<Hears3D>(), kHookContacts3D);
+  EXPECT_EQ(hooksOf<Deaf>(), kHookUpdate);
+  EXPECT_EQ(hooksOf<HearsByInheritance>(), kHookContacts2D);
+  World world;
+  GameObject* o = world.createObject("O");
+  o->addComponent<Deaf>();
+  EXPECT_FALSE(o->anyComponentHas(kHookContacts2D | kHookContacts3D));
+  o->addComponent<HearsByInheritance>();
+  EXPECT_TRUE(o->anyComponentHas(kHookContacts2D));
+  EXPECT_FALSE(o->anyComponentHas(kHookContacts3D));
+  // Made some other way, a component may hear anything.
+  GameObject* unseen = world.createObject("U");
+  unseen->addComponentDeferred(std::unique_ptr<Component>(new Deaf));
+  EXPECT_TRUE(unseen->anyComponentHas(kHookContacts3D));
+}
+
+// Timed by phase, a frame's time goes to the phase that spent it: a long update is the
+// update's, a long fixed step the fixed update's; off, nothing is timed.
+TEST(FrameOrder, PhasesTellWhereAFramesTimeWent) {
+  using namespace std::chrono_literals;
+  struct Slow : Component {
+    bool inUpdate = true;
+    void onUpdate() override {
+      if (inUpdate) std::this_thread::sleep_for(50ms);
+    }
+    void onFixedUpdate() override {
+      if (!inUpdate) std::this_thread::sleep_for(50ms);
+    }
+  };
+  World world;
+  auto* slow = world.createObject("S")->addComponent<Slow>();
+  world.runFrame(0.02f, false);
+  for (double s : world.phases().all()) EXPECT_EQ(s, 0);
+  world.phases().setEnabled(true);
+  for (FramePhase busy : {FramePhase::Update, FramePhase::FixedUpdate}) {
+    SCOPED_TRACE(FramePhases::name(busy));
+    slow->inUpdate = busy == FramePhase::Update;
+    world.runFrame(0.02f, false);
+    EXPECT_GE(world.phases().seconds(busy), 0.05);
+    for (std::size_t i = 0; i < FramePhases::kCount; ++i)
+      if (static_cast<FramePhase>(i) != busy) {
+        EXPECT_LT(world.phases().all()[i], world.phases().seconds(busy));
+      }
+  }
 }
 
 }  // namespace

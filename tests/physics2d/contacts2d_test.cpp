@@ -1,6 +1,9 @@
 // Contact reports: begin/end pairs, triggers (also between non-dynamic bodies), who is
 // told, what `other` is, and contacts with objects that went away during delivery.
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/core/refs.h"
 #include "tests/physics2d/world2d.h"
@@ -50,6 +53,76 @@ TEST_F(Contacts2DTest, CollisionReportsPointNormalAndRelativeVelocity) {
   EXPECT_NEAR(seenByBall.relativeVelocity.y, 5, 0.01f);
   EXPECT_EQ(seenByBall.otherCollider, g->getComponent<BoxCollider2D>());
   EXPECT_EQ(seenByBall.ownCollider, ball->getComponent<CircleCollider2D>());
+}
+
+// The physics work out where and how fast a touch began only where someone hears of it:
+// one side listening is enough, whichever, and a listener that comes while the touch
+// lasts hears its end.
+TEST_F(Contacts2DTest, WhoeverListensHearsPointNormalAndVelocityAndLaterListenersTheEnd) {
+  struct Case {
+    const char* what;
+    bool ballListens, groundListens;
+  };
+  const Case cases[] = {{"ball only", true, false},
+                        {"ground only", false, true},
+                        {"neither, then both", false, false}};
+  struct Scene {
+    GameObject *ground, *ball;
+    Rigidbody2D* body;
+    ContactLog *ballLog = nullptr, *groundLog = nullptr;
+  };
+  // Side by side, far enough apart not to meet.
+  std::vector<Scene> scenes;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    float x = 10.0f * static_cast<float>(i);
+    Scene sc;
+    sc.ground = object("Ground", {x, -0.5f});
+    box(sc.ground, {4, 1});
+    sc.ball = object("Ball", {x, 0.6f});
+    sc.body = body(sc.ball);
+    circle(sc.ball, 0.5f);
+    sc.body->setGravityScale(0);
+    sc.body->setVelocity({0, -5});
+    if (cases[i].ballListens) sc.ballLog = sc.ball->addComponent<ContactLog>();
+    if (cases[i].groundListens) sc.groundLog = sc.ground->addComponent<ContactLog>();
+    scenes.push_back(sc);
+  }
+  seconds(0.2f);
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    Scene& sc = scenes[i];
+    if (sc.ballLog) {
+      ASSERT_EQ(sc.ballLog->contacts.size(), 1u);
+      EXPECT_NEAR(sc.ballLog->contacts[0].normal.y, -1, 1e-3f);
+      EXPECT_NEAR(sc.ballLog->contacts[0].point.y, 0, 0.05f);
+      EXPECT_NEAR(sc.ballLog->contacts[0].relativeVelocity.y, 5, 0.01f);
+    }
+    if (sc.groundLog) {
+      ASSERT_EQ(sc.groundLog->contacts.size(), 1u);
+      EXPECT_NEAR(sc.groundLog->contacts[0].normal.y, 1, 1e-3f);
+      EXPECT_NEAR(sc.groundLog->contacts[0].point.y, 0, 0.05f);
+      EXPECT_NEAR(sc.groundLog->contacts[0].relativeVelocity.y, -5, 0.01f);
+    }
+    if (!sc.ballLog && !sc.groundLog) {
+      sc.ballLog = sc.ball->addComponent<ContactLog>();
+      sc.groundLog = sc.ground->addComponent<ContactLog>();
+    }
+    sc.body->setVelocity({0, 8});
+  }
+  seconds(0.5f);
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const Scene& sc = scenes[i];
+    auto last = [](const ContactLog* log) {
+      return log->events.empty() ? std::string() : log->events.back();
+    };
+    if (sc.ballLog) {
+      EXPECT_EQ(last(sc.ballLog), "collisionExit Ground");
+    }
+    if (sc.groundLog) {
+      EXPECT_EQ(last(sc.groundLog), "collisionExit Ball");
+    }
+  }
 }
 
 TEST_F(Contacts2DTest, ADynamicBodyPassesThroughATriggerWithEnterAndExit) {
