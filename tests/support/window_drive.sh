@@ -8,14 +8,15 @@
 #   SH
 # `drive` runs its script in a fresh X server (dummy audio), with those two waits defined
 # and `set -e`; XVFB_SCREEN (WIDTHxHEIGHT) sizes the X screen. Skips the test when
-# xvfb-run or xdotool is missing.
+# Xvfb or xdotool is missing.
 set -euo pipefail
 bin=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "SKIP: xvfb-run and xdotool are needed (packages xvfb, xdotool)"; exit 0
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "SKIP: Xvfb and xdotool are needed (packages xvfb, xdotool)"; exit 0
 fi
+with_xvfb=$(dirname "${BASH_SOURCE[0]}")/with_xvfb.sh
 
 drive() {
   cat > "$tmp/drive.sh" <<'SH'
@@ -31,5 +32,5 @@ wait_for_file() {
 }
 SH
   cat >> "$tmp/drive.sh"
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${XVFB_SCREEN:-900x1400}x24" bash "$tmp/drive.sh"
+  SDL_AUDIODRIVER=dummy "$with_xvfb" "${XVFB_SCREEN:-900x1400}" bash "$tmp/drive.sh"
 }
