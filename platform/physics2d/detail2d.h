@@ -38,6 +38,7 @@ struct ColliderState {
   LocalFrame frame;
   std::uint64_t seenStamp = 0;  // collider object's stamp when frame was computed
   bool shapeDirty = true;
+  std::size_t hostCheckAt = SIZE_MAX;  // in Impl::hostChecks while queued there
   bool reportedOutOfReach = false;  // said once that its shapes are left out
 };
 
@@ -83,8 +84,10 @@ struct Physics2D::Impl {
   std::vector<std::unique_ptr<physics2d_detail::ColliderState>> colliders;
   std::unordered_map<std::uint32_t, physics2d_detail::ColliderState*> colliderById;
   std::uint32_t nextColliderId = 1;
-  bool topologyDirty = false;  // a body came or went: colliders may change hosts
-  std::uint64_t seenParentChange = 0;  // GameObject::lastParentChange() at the last sync
+  // Colliders whose body may have changed (a body came or went above them, or an object
+  // above them changed parent): looked up again at the next sync, the others never. Null
+  // where one went away before that.
+  std::vector<physics2d_detail::ColliderState*> hostChecks;
   bool stepping = false;
   // The world is going: bodies and fixtures stay in Box2D, which frees them with
   // itself, instead of leaving it one by one (each fixture's proxies taken out of the
@@ -118,6 +121,9 @@ struct Physics2D::Impl {
   void syncTransforms();
   void writeBack();
   void releaseHostIfUnused(physics2d_detail::Host* h);
+  // Every collider at or below the object has its body looked up at the next sync.
+  void checkHostsUnder(const GameObject& o);
+  void checkHost(physics2d_detail::ColliderState& s);
   void removeHostRecord(physics2d_detail::Host* h);
   void writePose(physics2d_detail::Host& h);
   // The body has kept pushes: hand them over before the next step.

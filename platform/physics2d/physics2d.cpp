@@ -55,6 +55,10 @@ std::uint64_t Physics2D::shapesBuilt() const { return impl_->shapesBuilt; }
 
 void Physics2D::beforeWorldTeardown(World&) { impl_->closing = true; }
 
+void Physics2D::parentChanged(World&, GameObject& object) {
+  if (!impl_->closing) impl_->checkHostsUnder(object);
+}
+
 void Physics2D::physicsStep(World&, float seconds) {
   Impl& m = *impl_;
   if (seconds <= 0) return;
