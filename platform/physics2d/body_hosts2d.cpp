@@ -138,6 +138,7 @@ void Physics2D::Impl::removeBodyHost(Rigidbody2D& rb) {
     detach(*s);
   }
   rb.host_ = nullptr;
+  rb.body_ = nullptr;
   pushed.erase(std::remove(pushed.begin(), pushed.end(), &rb), pushed.end());
   removeHostRecord(h);
 }
