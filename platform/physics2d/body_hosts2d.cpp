@@ -132,11 +132,14 @@ void Physics2D::Impl::removeBodyHost(Rigidbody2D& rb) {
   rb.pendingVelocity_ = physics2d_detail::fromB2(h->body->GetLinearVelocity());
   rb.pendingAngularVelocity_ = h->body->GetAngularVelocity() * kRadToDeg;
   // The colliders find their new body (another one above, or a static one) at the next
-  // sync; if their object is going away too they are removed before that.
-  for (ColliderState* s : std::vector<ColliderState*>(h->colliders)) {
+  // sync; if their object is going away too they are removed before that. Their fixtures
+  // go with the body, not one by one (each would have the body's mass made again).
+  for (ColliderState* s : h->colliders) {
     checkHost(*s);
-    detach(*s);
+    destroyFixtures(*s, true);
+    s->host = nullptr;
   }
+  h->colliders.clear();
   rb.host_ = nullptr;
   rb.body_ = nullptr;
   pushed.erase(std::remove(pushed.begin(), pushed.end(), &rb), pushed.end());

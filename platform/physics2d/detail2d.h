@@ -98,6 +98,7 @@ struct Physics2D::Impl {
   bool sleepersKnown = false, anyAsleep = false;
   std::vector<physics2d_detail::Host*> parented;         // scratch for writeBack
   std::vector<physics2d_detail::Host*> kinematic;        // scratch for the overlap tests
+  std::vector<physics2d_detail::Host*> restoring;        // scratch: moved this step by a queued move
   // Shapes came, went or changed since the last overlap test: all kinematic bodies are
   // looked at again, not only those that moved.
   bool nonDynamicChanged = true;
@@ -137,7 +138,9 @@ struct Physics2D::Impl {
   // shape_builder2d.cpp
   physics2d_detail::LocalFrame frameOf(const physics2d_detail::ColliderState& s) const;
   void rebuildShapes(physics2d_detail::ColliderState& s);
-  void destroyFixtures(physics2d_detail::ColliderState& s);
+  // With `bodyGoes` the fixtures are only let go of: their body, destroyed next, takes
+  // them with it.
+  void destroyFixtures(physics2d_detail::ColliderState& s, bool bodyGoes = false);
 
   // shape_motion2d.cpp
   // Carries the collider's shapes to the frame `now` when it differs from theirs by a
