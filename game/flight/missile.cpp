@@ -18,13 +18,14 @@ void HomingMissile<V>::onStart() {
 template <class V>
 void HomingMissile<V>::onUpdate() {
   engine::GameObject* plane = target.get();
-  if (!rb || !plane) return;
-  engine::Vec2 d = (plane->position().xy() - rb->position()).normalized();
-  engine::Vec2 up = rb->up();
+  engine::Rigidbody2D* body = rb.get();  // looked up once: thousands fly at a time
+  if (!body || !plane) return;
+  engine::Vec2 d = (plane->position().xy() - body->position()).normalized();
+  engine::Vec2 up = body->up();
   // z of d × up: positive when the plane lies to the right of the nose.
   float c = d.x * up.y - d.y * up.x;
-  rb->setAngularVelocity(-c * rotateSpeed);
-  rb->setVelocity(up * speed);
+  body->setAngularVelocity(-c * rotateSpeed);
+  body->setVelocity(up * speed);
 }
 
 template <class V>

@@ -144,6 +144,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
   } else {
     world_->setRoot(this, true);
   }
+  world_->parentChanged(*this);
   if (keepWorldPose) {
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };

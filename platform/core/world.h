@@ -230,6 +230,9 @@ class World {
   };
 
   void runCreate(Component* c);
+  void parentChanged(GameObject& o) {
+    for (auto& s : systems_) s->parentChanged(*this, o);
+  }
   void enableComponent(Component* c);
   void disableComponent(Component* c);
   void addRoutine(Component* owner, Routine::Handle h);

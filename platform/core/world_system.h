@@ -22,6 +22,10 @@ class WorldSystem {
   // Step 4: whether something this system shows at this screen point (a panel, a
   // control) stands in front of the world, so a press there reaches no object behind it.
   virtual bool covers(const World&, Vec2 /*screenPoint*/) const { return false; }
+  // An object was given another parent (or none): what its subtree belongs to may have
+  // changed. Objects are created at the root and then parented, so this comes for every
+  // new child too, before it has components.
+  virtual void parentChanged(World&, GameObject&) {}
   // Step 8 (skipped headless).
   virtual void draw(World&) {}
   // The world was paused or resumed (World::setPaused), inside a frame or between frames.

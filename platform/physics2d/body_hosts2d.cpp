@@ -81,7 +81,8 @@ Host* Physics2D::Impl::addBodyHost(Rigidbody2D& rb) {
   h->index = hosts.size();
   rememberPose(*h);
   hosts.push_back(std::move(owned));
-  topologyDirty = true;
+  // Colliders below that shaped a body above, or stood fixed, now shape this one.
+  checkHostsUnder(o);
   updateMass(*h);
   if (rb.pushes_.any) keepPushesOf(rb);
   return h;
@@ -131,12 +132,31 @@ void Physics2D::Impl::removeBodyHost(Rigidbody2D& rb) {
   rb.pendingVelocity_ = physics2d_detail::fromB2(h->body->GetLinearVelocity());
   rb.pendingAngularVelocity_ = h->body->GetAngularVelocity() * kRadToDeg;
   // The colliders find their new body (another one above, or a static one) at the next
-  // sync; if their object is going away too they are removed before that.
-  for (ColliderState* s : std::vector<ColliderState*>(h->colliders)) detach(*s);
+  // sync; if their object is going away too they are removed before that. Their fixtures
+  // go with the body, not one by one (each would have the body's mass made again).
+  for (ColliderState* s : h->colliders) {
+    checkHost(*s);
+    destroyFixtures(*s, true);
+    s->host = nullptr;
+  }
+  h->colliders.clear();
   rb.host_ = nullptr;
+  rb.body_ = nullptr;
   pushed.erase(std::remove(pushed.begin(), pushed.end(), &rb), pushed.end());
   removeHostRecord(h);
-  topologyDirty = true;
+}
+
+void Physics2D::Impl::checkHostsUnder(const GameObject& o) {
+  if (colliders.empty()) return;
+  for (const auto& c : o.components())
+    if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->state_) checkHost(*col->state_);
+  for (const GameObject* child : o.children()) checkHostsUnder(*child);
+}
+
+void Physics2D::Impl::checkHost(ColliderState& s) {
+  if (s.hostCheckAt != SIZE_MAX) return;
+  s.hostCheckAt = hostChecks.size();
+  hostChecks.push_back(&s);
 }
 
 Host* Physics2D::Impl::staticHostFor(GameObject& o) {
@@ -185,6 +205,13 @@ void Physics2D::Impl::addCollider(Collider2D& c) {
 void Physics2D::Impl::removeCollider(Collider2D& c) {
   ColliderState* s = c.state_;
   if (!s) return;
+  if (s->hostCheckAt != SIZE_MAX) {
+    // Most often the last one queued: its body went just before it.
+    if (s->hostCheckAt + 1 == hostChecks.size())
+      hostChecks.pop_back();
+    else
+      hostChecks[s->hostCheckAt] = nullptr;
+  }
   detach(*s);
   contacts.forgetCollider(s->id);
   colliderById.erase(s->id);
@@ -284,22 +311,18 @@ void Physics2D::Impl::wakeSleepersUnder(const b2Fixture& fixture) {
 }
 
 void Physics2D::Impl::syncTransforms() {
-  // Which body a collider shapes changes only when a body comes or goes or an object
-  // changes parent: looked up then, not on every move.
-  if (GameObject::lastParentChange() != seenParentChange) {
-    seenParentChange = GameObject::lastParentChange();
-    topologyDirty = true;
+  // Which body a collider shapes changes only when a body comes or goes above it or an
+  // object above it changes parent: those colliders are looked up, not every one.
+  for (std::size_t i = 0; i < hostChecks.size(); ++i) {
+    ColliderState* s = hostChecks[i];
+    if (!s) continue;  // gone since
+    s->hostCheckAt = SIZE_MAX;
+    Host* want = resolveHost(*s->collider);
+    if (want == s->host) continue;
+    detach(*s);
+    attach(*s, want);
   }
-  if (topologyDirty) {
-    topologyDirty = false;
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-      ColliderState& s = *colliders[i];
-      Host* want = resolveHost(*s.collider);
-      if (want == s.host) continue;
-      detach(s);
-      attach(s, want);
-    }
-  }
+  hostChecks.clear();
   for (std::size_t i = 0; i < hosts.size(); ++i) {
     Host& h = *hosts[i];
     if (h.object->transformStamp() != h.syncedStamp) teleportToTransform(h);

@@ -38,6 +38,7 @@ struct ColliderState {
   LocalFrame frame;
   std::uint64_t seenStamp = 0;  // collider object's stamp when frame was computed
   bool shapeDirty = true;
+  std::size_t hostCheckAt = SIZE_MAX;  // in Impl::hostChecks while queued there
   bool reportedOutOfReach = false;  // said once that its shapes are left out
 };
 
@@ -83,8 +84,10 @@ struct Physics2D::Impl {
   std::vector<std::unique_ptr<physics2d_detail::ColliderState>> colliders;
   std::unordered_map<std::uint32_t, physics2d_detail::ColliderState*> colliderById;
   std::uint32_t nextColliderId = 1;
-  bool topologyDirty = false;  // a body came or went: colliders may change hosts
-  std::uint64_t seenParentChange = 0;  // GameObject::lastParentChange() at the last sync
+  // Colliders whose body may have changed (a body came or went above them, or an object
+  // above them changed parent): looked up again at the next sync, the others never. Null
+  // where one went away before that.
+  std::vector<physics2d_detail::ColliderState*> hostChecks;
   bool stepping = false;
   // The world is going: bodies and fixtures stay in Box2D, which frees them with
   // itself, instead of leaving it one by one (each fixture's proxies taken out of the
@@ -95,6 +98,7 @@ struct Physics2D::Impl {
   bool sleepersKnown = false, anyAsleep = false;
   std::vector<physics2d_detail::Host*> parented;         // scratch for writeBack
   std::vector<physics2d_detail::Host*> kinematic;        // scratch for the overlap tests
+  std::vector<physics2d_detail::Host*> restoring;        // scratch: moved this step by a queued move
   // Shapes came, went or changed since the last overlap test: all kinematic bodies are
   // looked at again, not only those that moved.
   bool nonDynamicChanged = true;
@@ -118,6 +122,9 @@ struct Physics2D::Impl {
   void syncTransforms();
   void writeBack();
   void releaseHostIfUnused(physics2d_detail::Host* h);
+  // Every collider at or below the object has its body looked up at the next sync.
+  void checkHostsUnder(const GameObject& o);
+  void checkHost(physics2d_detail::ColliderState& s);
   void removeHostRecord(physics2d_detail::Host* h);
   void writePose(physics2d_detail::Host& h);
   // The body has kept pushes: hand them over before the next step.
@@ -131,7 +138,9 @@ struct Physics2D::Impl {
   // shape_builder2d.cpp
   physics2d_detail::LocalFrame frameOf(const physics2d_detail::ColliderState& s) const;
   void rebuildShapes(physics2d_detail::ColliderState& s);
-  void destroyFixtures(physics2d_detail::ColliderState& s);
+  // With `bodyGoes` the fixtures are only let go of: their body, destroyed next, takes
+  // them with it.
+  void destroyFixtures(physics2d_detail::ColliderState& s, bool bodyGoes = false);
 
   // shape_motion2d.cpp
   // Carries the collider's shapes to the frame `now` when it differs from theirs by a

@@ -55,6 +55,10 @@ std::uint64_t Physics2D::shapesBuilt() const { return impl_->shapesBuilt; }
 
 void Physics2D::beforeWorldTeardown(World&) { impl_->closing = true; }
 
+void Physics2D::parentChanged(World&, GameObject& object) {
+  if (!impl_->closing) impl_->checkHostsUnder(object);
+}
+
 void Physics2D::physicsStep(World&, float seconds) {
   Impl& m = *impl_;
   if (seconds <= 0) return;
@@ -76,6 +80,7 @@ void Physics2D::physicsStep(World&, float seconds) {
     }
     if (h.hasMove || h.hasTurn) {
       h.restoreVelocity = true;
+      m.restoring.push_back(&h);
       h.savedVelocity = b->GetLinearVelocity();
       h.savedAngularVelocity = b->GetAngularVelocity();
       if (h.hasMove) b->SetLinearVelocity((1.0f / seconds) * (h.moveTarget - b->GetPosition()));
@@ -102,13 +107,12 @@ void Physics2D::physicsStep(World&, float seconds) {
   m.sleepersKnown = false;
   m.b2.ClearForces();
 
-  for (auto& owned : m.hosts) {
-    Host& h = *owned;
-    if (!h.restoreVelocity) continue;
-    h.restoreVelocity = false;
-    h.body->SetLinearVelocity(h.savedVelocity);
-    h.body->SetAngularVelocity(h.savedAngularVelocity);
+  for (Host* h : m.restoring) {
+    h->restoreVelocity = false;
+    h->body->SetLinearVelocity(h->savedVelocity);
+    h->body->SetAngularVelocity(h->savedAngularVelocity);
   }
+  m.restoring.clear();
   m.writeBack();
   // Only kinematic bodies that moved can have begun or stopped overlapping, unless
   // shapes changed.

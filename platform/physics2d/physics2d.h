@@ -89,6 +89,7 @@ class Physics2D final : public WorldSystem {
   // WorldSystem
   void physicsStep(World& world, float seconds) override;
   void beforeWorldTeardown(World&) override;
+  void parentChanged(World& world, GameObject& object) override;
   GameObject* pick(World& world, Vec2 worldPoint) override;
 
   // --- used by the components ---

@@ -25,16 +25,18 @@ void Rigidbody2D::onEnable() {
   if (host_) return;
   physics_ = Physics2D::of(world());
   if (physics_) host_ = physics_->impl().addBodyHost(*this);
+  body_ = host_ ? host_->body : nullptr;
 }
 
 void Rigidbody2D::onDisable() {
   if (host_ && physics_) physics_->impl().removeBodyHost(*this);
   host_ = nullptr;
+  body_ = nullptr;
 }
 
 void Rigidbody2D::applySettings() {
   if (!host_) return;
-  b2Body* b = host_->body;
+  b2Body* b = body_;
   b->SetLinearDamping(linearDrag_);
   b->SetAngularDamping(angularDrag_);
   b->SetGravityScale(gravityScale_);
@@ -47,7 +49,7 @@ void Rigidbody2D::setBodyType(BodyType2D t) {
   if (t == bodyType_) return;
   bodyType_ = t;
   if (!host_) return;
-  b2Body* b = host_->body;
+  b2Body* b = body_;
   b->SetType(physics2d_detail::toB2Type(t));
   // SetType drops the body's contacts, and Box2D finds them again only after the next
   // step: pairs that never stopped touching would end and begin again. A body enabled
@@ -83,7 +85,7 @@ void Rigidbody2D::setInertia(float i) {
 }
 
 Vec2 Rigidbody2D::position() const {
-  return host_ ? fromB2(host_->body->GetPosition()) : gameObject().position().xy();
+  return host_ ? fromB2(body_->GetPosition()) : gameObject().position().xy();
 }
 
 void Rigidbody2D::setPosition(Vec2 p) {
@@ -92,14 +94,14 @@ void Rigidbody2D::setPosition(Vec2 p) {
     o.setPosition({p, o.position().z});
     return;
   }
-  host_->body->SetTransform(toB2(p), host_->body->GetAngle());
-  host_->body->SetAwake(true);
+  body_->SetTransform(toB2(p), body_->GetAngle());
+  body_->SetAwake(true);
   host_->hasMove = false;
   physics_->impl().writePose(*host_);
 }
 
 float Rigidbody2D::rotation() const {
-  return host_ ? host_->body->GetAngle() * kRadToDeg : gameObject().zRotation();
+  return host_ ? body_->GetAngle() * kRadToDeg : gameObject().zRotation();
 }
 
 void Rigidbody2D::setRotation(float degrees) {
@@ -108,14 +110,14 @@ void Rigidbody2D::setRotation(float degrees) {
     o.setZRotation(degrees);
     return;
   }
-  host_->body->SetTransform(host_->body->GetPosition(), degrees * kDegToRad);
-  host_->body->SetAwake(true);
+  body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
+  body_->SetAwake(true);
   host_->hasTurn = false;
   physics_->impl().writePose(*host_);
 }
 
 Vec2 Rigidbody2D::velocity() const {
-  Vec2 v = host_ ? fromB2(host_->body->GetLinearVelocity()) : pendingVelocity_;
+  Vec2 v = host_ ? fromB2(body_->GetLinearVelocity()) : pendingVelocity_;
   // A kept impulse already counts, as it would have once applied; the mass setting alone
   // decides its effect on the speed.
   if (pushes_.any && bodyType_ == BodyType2D::Dynamic)
@@ -136,11 +138,11 @@ void Rigidbody2D::setVelocity(Vec2 v) {
     pendingVelocity_ = v;
     return;
   }
-  host_->body->SetLinearVelocity(toB2(v));
+  body_->SetLinearVelocity(toB2(v));
 }
 
 float Rigidbody2D::angularVelocity() const {
-  return host_ ? host_->body->GetAngularVelocity() * kRadToDeg : pendingAngularVelocity_;
+  return host_ ? body_->GetAngularVelocity() * kRadToDeg : pendingAngularVelocity_;
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
@@ -155,7 +157,7 @@ void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     pendingAngularVelocity_ = degreesPerSecond;
     return;
   }
-  host_->body->SetAngularVelocity(degreesPerSecond * kDegToRad);
+  body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
 Vec2 Rigidbody2D::right() const {
@@ -169,13 +171,13 @@ Vec2 Rigidbody2D::up() const {
 }
 
 Vec2 Rigidbody2D::worldCenterOfMass() const {
-  return host_ ? fromB2(host_->body->GetWorldCenter()) : position();
+  return host_ ? fromB2(body_->GetWorldCenter()) : position();
 }
 
-bool Rigidbody2D::isAwake() const { return host_ && host_->body->IsAwake(); }
+bool Rigidbody2D::isAwake() const { return host_ && body_->IsAwake(); }
 
 void Rigidbody2D::wakeUp() {
-  if (host_) host_->body->SetAwake(true);
+  if (host_) body_->SetAwake(true);
 }
 
 void Rigidbody2D::movePosition(Vec2 p) {
@@ -216,9 +218,9 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
   }
   b2Vec2 f = toB2(force);  // kg·u/s² scale with length
   if (mode == ForceMode2D::Impulse)
-    host_->body->ApplyLinearImpulseToCenter(f, true);
+    body_->ApplyLinearImpulseToCenter(f, true);
   else
-    host_->body->ApplyForceToCenter(f, true);
+    body_->ApplyForceToCenter(f, true);
 }
 
 void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
@@ -228,9 +230,9 @@ void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
   }
   b2Vec2 f = toB2(force);
   if (mode == ForceMode2D::Impulse)
-    host_->body->ApplyLinearImpulse(f, toB2(worldPoint), true);
+    body_->ApplyLinearImpulse(f, toB2(worldPoint), true);
   else
-    host_->body->ApplyForce(f, toB2(worldPoint), true);
+    body_->ApplyForce(f, toB2(worldPoint), true);
 }
 
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
@@ -242,9 +244,9 @@ void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
   }
   float t = torque * kPhysicsPerWorldSq;
   if (mode == ForceMode2D::Impulse)
-    host_->body->ApplyAngularImpulse(t, true);
+    body_->ApplyAngularImpulse(t, true);
   else
-    host_->body->ApplyTorque(t, true);
+    body_->ApplyTorque(t, true);
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
+class b2Body;
+
 namespace engine {
 
 class Physics2D;
@@ -114,6 +116,9 @@ class Rigidbody2D : public Component {
   PendingPushes pushes_;
   void keepPush(Vec2 force, const Vec2* worldPoint, ForceMode2D mode);
   physics2d_detail::Host* host_ = nullptr;
+  // The host's body, kept here too: reading or setting the state (every frame, for every
+  // body a game steers) then touches the body alone, not its host record.
+  b2Body* body_ = nullptr;
   Physics2D* physics_ = nullptr;
 };
 

@@ -103,7 +103,7 @@ void Physics2D::Impl::settleNewProxies() {
   const_cast<b2ContactManager&>(b2.GetContactManager()).FindNewContacts();
 }
 
-void Physics2D::Impl::destroyFixtures(ColliderState& s) {
+void Physics2D::Impl::destroyFixtures(ColliderState& s, bool bodyGoes) {
   if (!s.fixtures.empty()) nonDynamicChanged = true;
   if (!s.fixtures.empty() && !closing) settleNewProxies();
   for (b2Fixture* f : s.fixtures) {
@@ -111,7 +111,7 @@ void Physics2D::Impl::destroyFixtures(ColliderState& s) {
     contacts.forgetFixture(f);
     if (closing)
       f->GetUserData().pointer = 0;  // left to Box2D: queries pass over it
-    else
+    else if (!bodyGoes)
       f->GetBody()->DestroyFixture(f);
   }
   s.fixtures.clear();

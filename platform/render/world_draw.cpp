@@ -82,9 +82,33 @@ Color32 shade(Color32 c, float f) {
   return {ch(c.r), ch(c.g), ch(c.b), c.a};
 }
 
+// The pass's working memory, kept from frame to frame (one set a thread: passes never
+// nest). Grown afresh every frame, a scene of thousands of shapes paid for megabytes of
+// new pages whenever the heap had given them back, most of all in the first frame drawn
+// after a scene was built.
+struct PassMemory {
+  std::vector<Item> items;
+  std::vector<DrawVertex> pool;
+  std::vector<AssetPath> textures;
+  std::vector<TextDraw> texts;
+  std::vector<Vec3> world, screen;  // one shape's or mesh's points
+};
+
 class WorldPass {
  public:
-  explicit WorldPass(const Camera& cam) : cam_(cam), projector_(cam) {
+  WorldPass(const Camera& cam, PassMemory& memory)
+      : cam_(cam),
+        projector_(cam),
+        items_(memory.items),
+        pool_(memory.pool),
+        textures_(memory.textures),
+        texts_(memory.texts),
+        world_(memory.world),
+        screen_(memory.screen) {
+    items_.clear();
+    pool_.clear();
+    textures_.clear();
+    texts_.clear();
     const GameObject& o = cam.gameObject();
     camPos_ = o.position();
     camFwd_ = o.forward();
@@ -105,7 +129,8 @@ class WorldPass {
     const std::vector<Vec2>& outline = shape.points;
     const std::vector<int>& tris = shape.triangles;
     if (tris.empty()) return;
-    std::vector<Vec3> screen(outline.size());
+    std::vector<Vec3>& screen = screen_;
+    screen.resize(outline.size());
     for (std::size_t i = 0; i < outline.size(); ++i) {
       Vec2 p = outline[i];
       if (s.flipX) p.x = -p.x;
@@ -135,7 +160,10 @@ class WorldPass {
     const Mesh& mesh = m.mesh();
     Color32 base = Color32::fromColor(m.color);
     Pose pose(o);
-    std::vector<Vec3> world(mesh.vertices.size()), screen(mesh.vertices.size());
+    std::vector<Vec3>& world = world_;
+    std::vector<Vec3>& screen = screen_;
+    world.resize(mesh.vertices.size());
+    screen.resize(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
       world[i] = pose.apply(mesh.vertices[i]);
       screen[i] = projector_.toScreen(world[i]);
@@ -245,10 +273,12 @@ class WorldPass {
   const Camera& cam_;
   Projector projector_;
   Vec3 camPos_, camFwd_, camUp_;
-  std::vector<Item> items_;
-  std::vector<DrawVertex> pool_;
-  std::vector<AssetPath> textures_;
-  std::vector<TextDraw> texts_;
+  std::vector<Item>& items_;
+  std::vector<DrawVertex>& pool_;
+  std::vector<AssetPath>& textures_;
+  std::vector<TextDraw>& texts_;
+  std::vector<Vec3>& world_;
+  std::vector<Vec3>& screen_;
 };
 
 }  // namespace
@@ -256,7 +286,8 @@ class WorldPass {
 void drawWorld(World& world, DrawList& out) {
   Camera* cam = world.mainCamera();
   if (!cam) return;
-  WorldPass pass(*cam);
+  thread_local PassMemory memory;
+  WorldPass pass(*cam, memory);
   for (GameObject* o : world.allObjects()) {
     if (!o->activeInHierarchy() || o->getComponent<UIRect>()) continue;
     for (auto& c : o->components()) {

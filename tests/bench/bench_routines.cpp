@@ -74,7 +74,12 @@ void restartFrames(benchmark::State& state, Scene scene) {
   for (auto _ : state) {
     World world;
     populate(world, static_cast<int>(state.range(0)), scene);
-    for (int i = 0; i < 10; ++i) world.runFrame(1.0f / 60, false);  // started, first routines running
+    // Started, first routines running; drawn as a window draws every frame, so the
+    // first timed frame is not the world's first picture.
+    for (int i = 0; i < 10; ++i) {
+      world.runFrame(1.0f / 60, false);
+      if (scene == Scene::Drawn) buildDrawList(world, list);
+    }
     double total = 0;
     for (int f = 0; f < kFrames; ++f) {
       auto t0 = Clock::now();

@@ -1,5 +1,7 @@
 // Benchmarks of the engine's physics step against the raw library's, in the same run:
-// `Engine` and `Raw` are worlds with the same bodies, each with step().
+// `Engine` and `Raw` are worlds with the same bodies, each with step(), made from the
+// same constructor arguments. A world with prepare() has it called before each step,
+// untimed (bodies replaced between frames); one with counters(state, side) adds its own.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -17,13 +19,15 @@ void stepWorld(benchmark::State& state) {
 
 // Alternates one engine step and one raw step; reports the mean of each and the
 // engine's overhead over the raw library in percent.
-template <class Engine, class Raw>
-void engineOverRaw(benchmark::State& state) {
-  auto engineWorld = std::make_unique<Engine>();
-  auto rawWorld = std::make_unique<Raw>();
+template <class Engine, class Raw, class... Args>
+void engineOverRaw(benchmark::State& state, const Args&... args) {
+  auto engineWorld = std::make_unique<Engine>(args...);
+  auto rawWorld = std::make_unique<Raw>(args...);
   using Clock = std::chrono::steady_clock;
   double engineSeconds = 0, rawSeconds = 0;
   for (auto _ : state) {
+    if constexpr (requires { engineWorld->prepare(); }) engineWorld->prepare();
+    if constexpr (requires { rawWorld->prepare(); }) rawWorld->prepare();
     auto t0 = Clock::now();
     engineWorld->step();
     auto t1 = Clock::now();
@@ -39,6 +43,8 @@ void engineOverRaw(benchmark::State& state) {
   state.counters["raw_us"] = rawSeconds / n * 1e6;
   state.counters["overhead_pct"] = (engineSeconds / rawSeconds - 1) * 100;
   state.counters["ratio"] = engineSeconds / rawSeconds;
+  if constexpr (requires { engineWorld->counters(state, "engine_"); }) engineWorld->counters(state, "engine_");
+  if constexpr (requires { rawWorld->counters(state, "raw_"); }) rawWorld->counters(state, "raw_");
 }
 
 }  // namespace bench

@@ -5,7 +5,8 @@
 
 Rows: the scene-loaded physics workloads as engine time over raw Box2D / Bullet time
 (both stepped alternately in one process, the median of 5 runs), the flight game's
-homing missiles as time a frame, routine restarts as the restart frame's extra cost per
+homing missiles as time a frame and as engine time over the same missiles in raw Box2D
+(alike, the median of 5), routine restarts as the restart frame's extra cost per
 routine ((worst - median) / N) and their worst frame, one software-rendered frame of
 every scene, a scene loaded again (as a restart loads it), for every build the headless start (whole process: start, one frame, exit,
 with a store already there; farm-bench's median where it is installed) and its peak
@@ -37,6 +38,8 @@ def gbench(build_dir, name, extra=()):
     if not os.path.exists(exe):
         return None
     out = subprocess.run([exe, "--benchmark_format=json", *extra], capture_output=True, text=True, check=True)
+    if not out.stdout.strip():
+        return {}  # the filter matched nothing (an older build without that benchmark)
     return {b["name"]: b for b in json.loads(out.stdout)["benchmarks"]}
 
 
@@ -90,9 +93,14 @@ def physics_rows(build_dir):
 
 def missile_rows(build_dir):
     rows = {}
-    for name, b in (gbench(build_dir, "bench_flight") or {}).items():
-        if name.startswith("BM_HomingMissilesDay/2000"):
-            rows["2,000 homing missiles (flight), a frame"] = ("%.2f ms" % b["real_time"], "")
+    for name, b in (gbench(build_dir, "bench_flight", ["--benchmark_filter=BM_HomingMissilesDay/2000"]) or {}).items():
+        rows["2,000 homing missiles (flight), a frame"] = ("%.2f ms" % b["real_time"], "")
+    raw = gbench(build_dir, "bench_flight", ["--benchmark_filter=BM_HomingMissilesOverRaw/2000",
+                                             "--benchmark_repetitions=5"]) or {}
+    for name, b in raw.items():
+        if b.get("aggregate_name") == "median":
+            rows["2,000 homing missiles, engine / raw Box2D"] = (
+                "%.3fx" % b["ratio"], "%.0f / %.0f us, median of 5" % (b["engine_us"], b["raw_us"]))
     return rows
 
 

@@ -1,6 +1,7 @@
 // Bodies and transforms kept in step both ways: code moves and re-parents objects, the
 // physics writes poses back, and parented bodies follow their parents.
 #include <cmath>
+#include <functional>
 
 #include "tests/physics2d/world2d.h"
 
@@ -244,6 +245,86 @@ TEST_F(TransformSync2DTest, ScalingAnObjectScalesItsShapes) {
   EXPECT_TRUE(c->overlapPoint({1.8f, 0}));
   EXPECT_FALSE(c->overlapPoint({-0.2f, 0}));
   EXPECT_FALSE(c->overlapPoint({1.0f, 0.6f}));
+}
+
+// Which body a collider shapes after each kind of change above it: the one whose motion
+// carries its shape (every other body stands still), or none, when it stays in place
+// whatever the bodies do.
+TEST_F(TransformSync2DTest, AColliderShapesTheNearestBodyAboveItAfterEveryChangeAboveIt) {
+  struct Scene {
+    GameObject *outer, *inner, *holder, *part;
+    Rigidbody2D *outerBody, *innerBody;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> change;
+    std::function<Rigidbody2D*(Scene&)> carrier;  // null: none
+  };
+  auto step1 = [this] { step(); };
+  const Case cases[] = {
+      {"its parent moved under a body", [](Scene& s) { s.holder->setParent(s.outer); },
+       [](Scene& s) { return s.outerBody; }},
+      {"its parent moved under a body nested in another", [](Scene& s) { s.holder->setParent(s.inner); },
+       [](Scene& s) { return s.innerBody; }},
+      {"its parent moved twice in one frame", [](Scene& s) {
+         s.holder->setParent(s.inner);
+         s.holder->setParent(s.outer);
+       },
+       [](Scene& s) { return s.outerBody; }},
+      {"a body added to its parent", [](Scene& s) { s.holder->addComponent<Rigidbody2D>()->setGravityScale(0); },
+       [](Scene& s) { return s.holder->getComponent<Rigidbody2D>(); }},
+      {"the nested body it shaped disabled", [&](Scene& s) {
+         s.holder->setParent(s.inner);
+         step1();
+         s.innerBody->setEnabled(false);
+       },
+       [](Scene& s) { return s.outerBody; }},
+      {"the nested body it shaped taken out from under the other, with it", [&](Scene& s) {
+         s.holder->setParent(s.inner);
+         step1();
+         s.inner->setParent(nullptr);
+       },
+       [](Scene& s) { return s.innerBody; }},
+      {"its parent taken back to the root", [&](Scene& s) {
+         s.holder->setParent(s.outer);
+         step1();
+         s.holder->setParent(nullptr);
+       },
+       [](Scene&) -> Rigidbody2D* { return nullptr; }},
+      {"its own object moved under a body", [](Scene& s) { s.part->setParent(s.inner); },
+       [](Scene& s) { return s.innerBody; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    s.outer = object("Outer", {0, 0});
+    s.outerBody = body(s.outer);
+    s.outerBody->setGravityScale(0);
+    s.inner = object("Inner", {0, 0}, s.outer);
+    s.innerBody = body(s.inner);
+    s.innerBody->setGravityScale(0);
+    s.holder = object("Holder", {10, 0});
+    s.part = object("Part", {10, 0}, s.holder);
+    BoxCollider2D* collider = box(s.part, {0.5f, 0.5f});
+    step();
+    ASSERT_EQ(collider->attachedRigidbody(), nullptr);
+    c.change(s);
+    step();
+    Rigidbody2D* carrier = c.carrier(s);
+    EXPECT_EQ(collider->attachedRigidbody(), carrier);
+    // The carrier alone moves; with none, every body does.
+    for (GameObject* o : world.allObjects())
+      if (auto* rb = o->getComponent<Rigidbody2D>(); rb && rb->isActiveAndEnabled())
+        rb->setVelocity(!carrier || rb == carrier ? Vec2{3, 0} : Vec2{0, 0});
+    Vec2 was = s.part->position().xy();
+    seconds(1);
+    Vec2 expected = carrier ? was + Vec2{3, 0} : was;
+    EXPECT_NEAR(s.part->position().x, expected.x, 1e-3f);
+    EXPECT_TRUE(collider->overlapPoint(expected));
+    EXPECT_FALSE(collider->overlapPoint(carrier ? was : was + Vec2{3, 0}));
+    for (GameObject* r : std::vector<GameObject*>(world.roots()))
+      if (r) world.destroyNow(r);
+  }
 }
 
 }  // namespace
