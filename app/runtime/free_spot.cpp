@@ -8,6 +8,7 @@
 #include "platform/render/text_label.h"
 #include "platform/render/ui_image.h"
 #include "platform/render/ui_rect.h"
+#include "platform/render/ui_system.h"
 
 namespace engine {
 
@@ -33,12 +34,15 @@ struct Obstacle {
   bool backdrop;
 };
 
+void note(const GameObject& o, std::vector<Obstacle>& out) {
+  auto* r = o.getComponent<UIRect>();
+  bool text = o.getComponent<TextLabel>();
+  if (r && (text || o.getComponent<Button>() || o.getComponent<UIImage>())) out.push_back({r->screenRect(), !text});
+}
+
 void collect(const GameObject& o, const GameObject* own, std::vector<Obstacle>& out) {
   if (!o.activeSelf() || &o == own) return;
-  if (auto* r = o.getComponent<UIRect>()) {
-    bool text = o.getComponent<TextLabel>();
-    if (text || o.getComponent<Button>() || o.getComponent<UIImage>()) out.push_back({r->screenRect(), !text});
-  }
+  note(o, out);
   for (const GameObject* c : o.children()) collect(*c, own, out);
 }
 
@@ -53,8 +57,14 @@ bool isFree(const Rect& box, const std::vector<Obstacle>& in) {
 
 Vec2 freeSpot(const World& world, Vec2 size, Vec2 margin, const GameObject* own) {
   std::vector<Obstacle> in;
-  for (const GameObject* r : world.roots())
-    if (r) collect(*r, own, in);
+  if (auto* ui = world.system<UiSystem>()) {
+    // The UI system keeps the shown UI: no walk over the whole scene.
+    for (const GameObject* o : ui->shownUi(world))
+      if (!own || (o != own && !o->isDescendantOf(*own))) note(*o, in);
+  } else {
+    for (const GameObject* r : world.roots())
+      if (r) collect(*r, own, in);
+  }
   for (float x = margin.x; x + size.x <= kScreenWidth - kRightClear; x += kStep)
     if (isFree({x, margin.y, size.x, size.y}, in)) return {x, margin.y};
   for (float y = margin.y + kStep; y <= kLowestTop; y += kStep)

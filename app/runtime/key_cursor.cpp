@@ -95,6 +95,16 @@ Rect KeyCursor::screenBox(const GameObject& o) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+namespace {
+
+// The topmost UI a tap at `p` would meet, from the UI system's kept list where there is one.
+GameObject* uiAt(const World& w, Vec2 p) {
+  auto* ui = w.system<UiSystem>();
+  return ui ? ui->topAt(w, p) : UiSystem::hitTest(w, p);
+}
+
+}  // namespace
+
 std::vector<KeyCursor::Candidate> KeyCursor::candidates() const {
   std::vector<Candidate> out;
   World& w = world();
@@ -102,7 +112,7 @@ std::vector<KeyCursor::Candidate> KeyCursor::candidates() const {
     if (!isTarget(*o) || !present(o)) continue;
     Vec2 at = tapPoint(*o);
     // Behind a panel or a control a tap would not reach it.
-    if (UiSystem::hitTest(w, at)) continue;
+    if (uiAt(w, at)) continue;
     out.push_back({o, at});
   }
   return out;
@@ -169,7 +179,7 @@ bool KeyCursor::takeKeys() {
   }
   if (spaceDown) fingerAt_.reset();
 
-  inPlay_ = !w.paused() && !w.ads().overlay().shown && !UiSystem::hitTest(w, kKeyTapPoint);
+  inPlay_ = !w.paused() && !w.ads().overlay().shown && !uiAt(w, kKeyTapPoint);
   if (!inPlay_) {
     showMark(false);
     return false;

@@ -1,5 +1,7 @@
 #include "platform/render/button.h"
 
+#include "platform/render/ui_rect.h"
+
 #include "platform/core/world.h"
 
 namespace engine {
@@ -29,7 +31,10 @@ void Button::endPress(bool silently) {
   if (!silently) fire(onRelease, true);
 }
 
+void Button::onEnable() { noteUiChange(); }
+
 void Button::onDisable() {
+  noteUiChange();
   // Hidden or destroyed while held: let go now. The handler's object may be going with it.
   if (!pressed_) return;
   pressed_ = false;

@@ -45,6 +45,7 @@ class Button : public Component {
   // The finger holding it (see InputState::fingers), or -1.
   int pressingFinger() const { return pressed_ ? finger_ : -1; }
 
+  void onEnable() override;
   void onDisable() override;
 
  private:

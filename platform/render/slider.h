@@ -12,6 +12,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/data/registry.h"
+#include "platform/render/ui_rect.h"
 
 namespace engine {
 
@@ -36,6 +37,8 @@ class Slider : public Component {
   void addListener(std::function<void(float)> f) { listeners_.push_back(std::move(f)); }
 
   void onCreate() override { value_ = clamped(value_); }
+  void onEnable() override { noteUiChange(); }
+  void onDisable() override { noteUiChange(); }
 
  private:
   friend class UiSystem;

@@ -3,7 +3,16 @@
 #include "platform/core/camera.h"
 #include "platform/core/game_object.h"
 
+#include <atomic>
+
 namespace engine {
+
+namespace {
+std::atomic<std::uint64_t> gUiChanges{0};
+}  // namespace
+
+std::uint64_t uiChanges() { return gUiChanges.load(std::memory_order_relaxed); }
+void noteUiChange() { gUiChanges.fetch_add(1, std::memory_order_relaxed); }
 
 Rect UIRect::parentRect() const {
   for (GameObject* p = gameObject().parent(); p; p = p->parent())

@@ -7,11 +7,19 @@
 // own `pivot` (0..1 of its size) lands. With `stretch` the rect fills its parent.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/render/rect.h"
 
 namespace engine {
+
+// Counts every change to which UI objects are live, in any world: a UIRect, Button or
+// Slider enabled, disabled or destroyed, or a UI object given another parent. A list of
+// the UI objects stays true while the count stays (UiSystem::shownUi).
+std::uint64_t uiChanges();
+void noteUiChange();
 
 class UIRect : public Component {
  public:
@@ -25,6 +33,10 @@ class UIRect : public Component {
   Rect screenRect() const;
   // The rect this one is laid out in: the nearest ancestor's UIRect, else the full screen.
   Rect parentRect() const;
+
+  void onEnable() override { noteUiChange(); }
+  void onDisable() override { noteUiChange(); }
+  void onDestroy() override { noteUiChange(); }
 };
 
 }  // namespace engine

@@ -49,8 +49,9 @@ std::vector<GameObject*> UiSystem::uiObjects(const World& world) {
   return out;
 }
 
-GameObject* UiSystem::hitTest(const World& world, Vec2 p) {
-  auto objects = uiObjects(world);
+namespace {
+
+GameObject* topmostAt(const std::vector<GameObject*>& objects, Vec2 p) {
   for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
     GameObject* o = *it;
     auto* rect = o->getComponent<UIRect>();
@@ -59,6 +60,36 @@ GameObject* UiSystem::hitTest(const World& world, Vec2 p) {
     return o;
   }
   return nullptr;
+}
+
+}  // namespace
+
+GameObject* UiSystem::hitTest(const World& world, Vec2 p) { return topmostAt(uiObjects(world), p); }
+
+const UiSystem::Shown& UiSystem::shown(const World& world) const {
+  const std::uint64_t now = uiChanges();
+  if (shownAt_ == now) return shown_;
+  shown_.objects.clear();
+  shown_.buttons.clear();
+  shown_.sliders.clear();
+  for (GameObject* o : world.allObjects()) {
+    auto* rect = o->getComponent<UIRect>();
+    if (!rect || !rect->isActiveAndEnabled()) continue;
+    shown_.objects.push_back(o);
+    if (auto* b = o->getComponent<Button>(); b && b->isActiveAndEnabled()) shown_.buttons.push_back(b);
+    if (auto* s = o->getComponent<Slider>(); s && s->isActiveAndEnabled()) shown_.sliders.push_back(s);
+  }
+  shownAt_ = now;
+  return shown_;
+}
+
+const std::vector<GameObject*>& UiSystem::shownUi(const World& world) const { return shown(world).objects; }
+
+GameObject* UiSystem::topAt(const World& world, Vec2 p) const { return topmostAt(shownUi(world), p); }
+
+void UiSystem::parentChanged(World&, GameObject& o) {
+  // Moved elsewhere in the hierarchy, a UI object draws and takes taps in another order.
+  if (o.getComponent<UIRect>()) noteUiChange();
 }
 
 bool UiSystem::dragged(const Slider* s) const {
@@ -199,10 +230,10 @@ namespace {
 constexpr int kHeldByKey = -2;
 
 // A tap at the middle of `o` would reach it (nothing over it, on screen).
-bool inReach(const World& world, const GameObject& o) {
+bool inReach(const UiSystem& ui, const World& world, const GameObject& o) {
   auto* rect = o.getComponent<UIRect>();
   if (!rect || !o.activeInHierarchy()) return false;
-  GameObject* hit = UiSystem::hitTest(world, rect->screenRect().center());
+  GameObject* hit = ui.topAt(world, rect->screenRect().center());
   return hit && (hit == &o || hit->isDescendantOf(o));
 }
 
@@ -215,9 +246,11 @@ bool isArrow(const std::string& button) {
 void UiSystem::keysHold(World& world) {
   InputState& in = world.input();
   const bool running = world.time().timeScale() > 0;
-  for (Button* b : world.findComponents<Button>()) {
+  // Copied: a click below may show or hide UI, which renews the list.
+  const std::vector<Button*> buttons = shown(world).buttons;
+  for (Button* b : buttons) {
     if (b->heldBy.empty()) continue;
-    bool reach = running && b->isActiveAndEnabled() && b->interactable && inReach(world, b->gameObject());
+    bool reach = running && b->isActiveAndEnabled() && b->interactable && inReach(*this, world, b->gameObject());
     if (reach && isArrow(b->heldBy)) in.steerWithArrows();
     if (b->pressed_ && b->finger_ != kHeldByKey) continue;  // a finger has it
     bool wanted = reach && in.button(b->heldBy);
@@ -234,9 +267,10 @@ void UiSystem::keysHold(World& world) {
     }
   }
   const float dt = world.time().deltaTime();
-  for (Slider* s : world.findComponents<Slider>()) {
+  const std::vector<Slider*> sliders = shown(world).sliders;
+  for (Slider* s : sliders) {
     if (s->arrowSpeed <= 0 || !running || !s->isActiveAndEnabled() || !s->interactable || dragged(s) ||
-        !inReach(world, s->gameObject()))
+        !inReach(*this, world, s->gameObject()))
       continue;
     in.steerWithArrows();
     if (float way = heldArrows(in).x; way != 0) s->setValue(s->value() + (way > 0 ? 1 : -1) * s->arrowSpeed * dt);
@@ -270,6 +304,7 @@ void UiSystem::afterInput(World& world) {
 }
 
 void UiSystem::beforeSceneUnload(World&) {
+  forgetShown();
   std::erase_if(scrolls_, [](ScrollPress& s) {
     ScrollView* v = s.view.get();
     return !v || !kept(v->gameObject());

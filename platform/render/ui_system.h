@@ -23,6 +23,7 @@
 // input that the arrows steer (InputState::steerWithArrows).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -41,13 +42,18 @@ class UiSystem : public WorldSystem {
  public:
   void afterInput(World& world) override;
   void beforeSceneUnload(World&) override;
-  bool covers(const World& world, Vec2 screenPoint) const override { return hitTest(world, screenPoint) != nullptr; }
+  bool covers(const World& world, Vec2 screenPoint) const override { return topAt(world, screenPoint) != nullptr; }
   int order() const override { return -100; }
 
   // Active UI objects (carrying a UIRect) in draw order: hierarchy order, later on top.
   static std::vector<GameObject*> uiObjects(const World& world);
   // The topmost UI object that takes a tap at this screen point, or null.
   static GameObject* hitTest(const World& world, Vec2 screenPoint);
+  // The same, from the live UI objects kept until they change (uiChanges()), so asking every
+  // frame costs no walk over the whole scene.
+  const std::vector<GameObject*>& shownUi(const World& world) const;
+  GameObject* topAt(const World& world, Vec2 screenPoint) const;
+  void parentChanged(World&, GameObject& o) override;
   // Called as a button acts (see above), before its handlers run.
   void setButtonSound(std::function<void(const Button&)> play) { buttonSound_ = std::move(play); }
   // Scroll offsets kept by name across scene loads (ScrollView::rememberAs).
@@ -80,6 +86,17 @@ class UiSystem : public WorldSystem {
   void wheel(World& world, const InputEvent& e);
   bool dragged(const Slider* s) const;
   void keysHold(World& world);
+  // The live UI objects and the controls on them, as of uiChanges() == shownAt_.
+  struct Shown {
+    std::vector<GameObject*> objects;
+    std::vector<Button*> buttons;
+    std::vector<Slider*> sliders;
+  };
+  const Shown& shown(const World& world) const;
+  void forgetShown() { shownAt_ = kNever; }
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+  mutable Shown shown_;
+  mutable std::uint64_t shownAt_ = kNever;
   std::vector<Press> presses_;
   std::vector<ScrollPress> scrolls_;
   std::function<void(const Button&)> buttonSound_;

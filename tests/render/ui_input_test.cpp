@@ -109,6 +109,53 @@ TEST(ButtonTap, DisabledHiddenOrCoveredButtonsIgnoreTaps) {
   }
 }
 
+// The UI system's kept list of shown UI answers as a fresh walk over the scene would, through
+// every change to what is shown: hidden and shown again, a panel made, moved to another
+// parent (drawn in another order), its rect turned off, destroyed.
+TEST(ShownUi, FollowsEveryChangeToWhatIsShown) {
+  ButtonScene s;
+  auto* ui = s.w.system<UiSystem>();
+  ASSERT_NE(ui, nullptr);
+  const Vec2 at{150, 120};
+  auto same = [&](const char* when) {
+    EXPECT_EQ(ui->topAt(s.w, at), UiSystem::hitTest(s.w, at)) << when;
+    std::vector<GameObject*> walked;
+    for (GameObject* o : UiSystem::uiObjects(s.w))
+      if (o->getComponent<UIRect>()->enabled()) walked.push_back(o);
+    EXPECT_EQ(ui->shownUi(s.w), walked) << when;
+  };
+  GameObject* button = &s.button->gameObject();
+  same("at first");
+  EXPECT_EQ(ui->topAt(s.w, at), button);
+
+  GameObject* panel = s.w.createObject("Panel");
+  addRect(panel, {0, 0}, {720, 1280});
+  panel->addComponent<UIImage>();
+  same("a panel made over the button");
+  EXPECT_EQ(ui->topAt(s.w, at), panel);
+
+  button->setActive(false);
+  same("the button hidden");
+  button->setActive(true);
+  same("the button shown again");
+
+  GameObject* holder = s.w.createObject("Holder");
+  addRect(holder, {0, 0}, {720, 1280})->stretch = true;
+  same("an empty holder made after the panel");
+  button->setParent(holder);
+  same("the button moved under a later root, now drawn over the panel");
+  EXPECT_EQ(ui->topAt(s.w, at), button);
+
+  button->getComponent<UIRect>()->setEnabled(false);
+  same("the button's rect turned off");
+  button->getComponent<UIRect>()->setEnabled(true);
+
+  s.w.destroy(holder);
+  frame(s.w);
+  same("the holder destroyed with the button");
+  EXPECT_EQ(ui->topAt(s.w, at), panel);
+}
+
 TEST(ButtonTap, ALabelInsideTheButtonPressesTheButton) {
   ButtonScene s;
   GameObject* label = s.w.createObject("Text", &s.button->gameObject());
