@@ -4,11 +4,13 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/core/world.h"
 #include "platform/data/file_asset_source.h"
 #include "platform/data/json_value.h"
 #include "platform/data/object_copy.h"
+#include "platform/data/recent_files.h"
 
 namespace engine {
 
@@ -481,18 +483,19 @@ void summariseNeeds(const ComponentRegistry& registry, const std::vector<GameObj
 }
 
 // Reads the file and checks its outline; fills errors. Null when it goes no further.
+// A file read before with the same text, for the same scene name and layers, is taken
+// from `recent` as it was made then, when it had no fault.
 std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry,
                                              const std::shared_ptr<const AssetSource>& assets,
-                                             const SceneEntry& entry, std::vector<std::string>& errors) {
-  auto src = std::make_shared<SceneSource>();
-  src->file = entry.file;
-  src->assets = assets;
-  src->registry = &registry;
-  src->layers = entry.layers;
+                                             const SceneEntry& entry, std::vector<std::string>& errors,
+                                             RecentFiles<SceneSource>& recent) {
   std::optional<std::string> text;
+  std::string key;
   try {
     std::string path = assets->resolve(entry.file);
     text = assets->read(path);
+    key = path + '\n' + entry.name;
+    for (const std::string& layer : entry.layers) key += '\n' + layer;
     if (!text && !assets->exists(path)) throw DataError("asset \"" + entry.file + "\" does not exist");
   } catch (const DataError& e) {
     errors.push_back(entry.file + ": " + e.what());
@@ -502,6 +505,13 @@ std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry,
     errors.push_back(entry.file + ": cannot be read");
     return nullptr;
   }
+  if (auto known = recent.find(key, *text)) return known;
+  auto src = std::make_shared<SceneSource>();
+  src->file = entry.file;
+  src->assets = assets;
+  src->registry = &registry;
+  src->layers = entry.layers;
+  std::size_t faultsBefore = errors.size();
   try {
     src->doc = parseJsonText(*text);
   } catch (const DataError& e) {
@@ -527,6 +537,7 @@ std::shared_ptr<const SceneSource> readScene(const ComponentRegistry& registry,
     errors.push_back(entry.file + ": \"templates\" must be an object of name: object");
     return nullptr;
   }
+  if (errors.size() == faultsBefore) recent.keep(std::move(key), std::move(*text), src);
   return src;
 }
 
@@ -551,7 +562,8 @@ BuiltScene buildScene(World& world, const std::shared_ptr<const SceneSource>& sr
   built.batch = b.takeBatch();
   std::size_t sceneRoots = roots.size();
   std::vector<GameObject*> objects = objectsUnder(roots);
-  std::set<GameObject*> sceneObjects(objects.begin(), objects.end());
+  // The scene's own objects come first, before any template's copy.
+  const std::size_t sceneObjects = objects.size();
   if (doc.contains("templates")) {
     // As a spawn meets them, beside the scene's objects (kept ones are not looked at).
     Builder::Scope templateScope{nullptr, &roots, &made};
@@ -563,47 +575,60 @@ BuiltScene buildScene(World& world, const std::shared_ptr<const SceneSource>& sr
   }
   if (summary) summariseNeeds(registry, objects, file, *summary);
 
-  // Names and classes that the code looks up at run time.
-  std::map<std::string, int> nameCount;
-  for (GameObject* o : sceneObjects) ++nameCount[o->name()];
-  std::map<std::string, int> classCount;
-  std::set<std::string> reported;
-  for (GameObject* o : objects) {
-    for (auto& c : o->components()) {
+  // Names and classes that the code looks up at run time: only the names some class
+  // looks up are counted, as scenes hold hundreds of objects.
+  struct Lookup {
+    GameObject* object;
+    const ComponentClass* cls;
+  };
+  std::vector<Lookup> lookups;
+  std::map<std::string, int> classCount;  // classes looked up as the scene's only one
+  std::unordered_map<std::string_view, int> nameCount;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    for (auto& c : objects[i]->components()) {
       const ComponentClass* cls = registry.classOf(*c);
       if (!cls) continue;
-      if (sceneObjects.count(o)) ++classCount[cls->name];
-      for (auto& need : cls->neededObjects) {
-        std::string key = cls->name + "->" + need.objectName;
-        if (reported.count(key)) continue;
-        int n = nameCount[need.objectName];
-        std::string where = file + ": object \"" + o->path() + "\", component \"" + cls->name + "\": ";
-        if (n == 0) {
-          errors.push_back(where + "looks up an object named \"" + need.objectName + "\", which the scene lacks");
-          reported.insert(key);
-        } else if (n > 1) {
-          errors.push_back(where + "looks up the object named \"" + need.objectName + "\", but " +
-                           std::to_string(n) + " objects bear that name");
-          reported.insert(key);
-        } else if (!need.componentClass.empty()) {
-          bool found = false;
-          for (GameObject* s : sceneObjects)
-            if (s->name() == need.objectName && registry.componentOf(*s, need.componentClass)) found = true;
-          if (!found) {
-            errors.push_back(where + "needs component \"" + need.componentClass + "\" on the object named \"" +
-                             need.objectName + "\"");
-            reported.insert(key);
-          }
+      if (cls->uniqueInScene && i < sceneObjects) ++classCount[cls->name];
+      if (cls->neededObjects.empty()) continue;
+      lookups.push_back({objects[i], cls});
+      for (auto& need : cls->neededObjects) nameCount.try_emplace(need.objectName, 0);
+    }
+  }
+  if (!nameCount.empty())
+    for (std::size_t i = 0; i < sceneObjects; ++i)
+      if (auto at = nameCount.find(objects[i]->name()); at != nameCount.end()) ++at->second;
+  std::set<std::pair<const ComponentClass*, std::size_t>> reported;  // a class's need, by its index
+  for (const Lookup& l : lookups) {
+    const ComponentClass* cls = l.cls;
+    for (std::size_t k = 0; k < cls->neededObjects.size(); ++k) {
+      auto& need = cls->neededObjects[k];
+      if (reported.count({cls, k})) continue;
+      int n = nameCount[need.objectName];
+      std::string where = file + ": object \"" + l.object->path() + "\", component \"" + cls->name + "\": ";
+      if (n == 0) {
+        errors.push_back(where + "looks up an object named \"" + need.objectName + "\", which the scene lacks");
+        reported.insert({cls, k});
+      } else if (n > 1) {
+        errors.push_back(where + "looks up the object named \"" + need.objectName + "\", but " +
+                         std::to_string(n) + " objects bear that name");
+        reported.insert({cls, k});
+      } else if (!need.componentClass.empty()) {
+        bool found = false;
+        for (std::size_t i = 0; i < sceneObjects; ++i)
+          if (objects[i]->name() == need.objectName && registry.componentOf(*objects[i], need.componentClass))
+            found = true;
+        if (!found) {
+          errors.push_back(where + "needs component \"" + need.componentClass + "\" on the object named \"" +
+                           need.objectName + "\"");
+          reported.insert({cls, k});
         }
       }
     }
   }
-  for (auto& [name, n] : classCount) {
-    const ComponentClass* cls = registry.find(name);
-    if (cls && cls->uniqueInScene && n > 1)
+  for (auto& [name, n] : classCount)
+    if (n > 1)
       errors.push_back(file + ": component \"" + name + "\" is looked up as the scene's only one, but " +
                        std::to_string(n) + " objects carry it");
-  }
   for (std::size_t i = sceneRoots; i < roots.size(); ++i) world.destroyNow(roots[i]);
   roots.resize(sceneRoots);
   built.roots = std::move(roots);
@@ -624,15 +649,22 @@ struct ScratchWorld {
 
 }  // namespace
 
+// A restart reads its own file again; a hub and the game opened from it, two more.
+struct JsonSceneLoader::Recent {
+  RecentFiles<SceneSource> files{3};
+};
+
 JsonSceneLoader::JsonSceneLoader(const ComponentRegistry& registry, std::shared_ptr<const AssetSource> assets)
-    : registry_(registry), assets_(std::move(assets)) {}
+    : registry_(registry), assets_(std::move(assets)), recent_(std::make_unique<Recent>()) {}
+
+JsonSceneLoader::~JsonSceneLoader() = default;
 
 JsonSceneLoader::JsonSceneLoader(const ComponentRegistry& registry, const fs::path& assetRoot)
     : JsonSceneLoader(registry, std::make_shared<FileAssetSource>(assetRoot)) {}
 
 std::unique_ptr<PreparedScene> JsonSceneLoader::prepare(const SceneEntry& scene, std::string& error) {
   std::vector<std::string> errors;
-  auto src = readScene(registry_, assets_, scene, errors);
+  auto src = readScene(registry_, assets_, scene, errors, recent_->files);
   if (src) {
     ScratchWorld scratch;
     buildScene(scratch.world, src, nullptr, errors);
@@ -648,7 +680,7 @@ std::unique_ptr<PreparedScene> JsonSceneLoader::build(World& world, const SceneE
                                                       const std::vector<GameObject*>& staying, std::string& error) {
   std::vector<std::string> errors;
   BuiltScene built;
-  if (auto src = readScene(registry_, assets_, scene, errors)) built = buildScene(world, src, &staying, errors);
+  if (auto src = readScene(registry_, assets_, scene, errors, recent_->files)) built = buildScene(world, src, &staying, errors);
   if (!errors.empty()) {
     // Never created, so taken down without a callback.
     for (GameObject* r : built.roots) world.destroyNow(r);
@@ -660,7 +692,7 @@ std::unique_ptr<PreparedScene> JsonSceneLoader::build(World& world, const SceneE
 
 std::vector<std::string> JsonSceneLoader::check(const SceneEntry& scene, SceneSummary* summary) {
   std::vector<std::string> errors;
-  if (auto src = readScene(registry_, assets_, scene, errors)) {
+  if (auto src = readScene(registry_, assets_, scene, errors, recent_->files)) {
     ScratchWorld scratch;
     buildScene(scratch.world, src, nullptr, errors, summary);
   }

@@ -60,6 +60,7 @@ class JsonSceneLoader final : public SceneLoader {
   JsonSceneLoader(const ComponentRegistry& registry, std::shared_ptr<const AssetSource> assets);
   // Scene files under a folder.
   JsonSceneLoader(const ComponentRegistry& registry, const std::filesystem::path& assetRoot);
+  ~JsonSceneLoader() override;
 
   // Checked in a scratch world; instantiate builds it again.
   std::unique_ptr<PreparedScene> prepare(const SceneEntry& scene, std::string& error) override;
@@ -75,6 +76,9 @@ class JsonSceneLoader final : public SceneLoader {
  private:
   const ComponentRegistry& registry_;
   std::shared_ptr<const AssetSource> assets_;
+  // Files read lately, as parsed: a restart reads the same one again.
+  struct Recent;
+  std::unique_ptr<Recent> recent_;
 };
 
 }  // namespace engine

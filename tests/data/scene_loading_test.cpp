@@ -312,6 +312,56 @@ struct ScheduleProbeStore final : SettingsStore {
   std::map<std::string, int> snapshot() override { return values.snapshot(); }
 };
 
+// A scene read again comes from what the loader kept of the file only while the file
+// holds the same text, and is made afresh each time: nothing of the last run stays.
+TEST_F(SceneLoading, AReloadMakesTheSceneAfreshFromTheFileAsItIsNow) {
+  auto* h = world_.findObject("GameManager")->getComponent<Holder>();
+  h->count = 99;
+  world_.spawn(h->prefab, {5, 0, 0});
+  ASSERT_TRUE(world_.loadSceneNow("A"));
+  h = world_.findObject("GameManager")->getComponent<Holder>();
+  EXPECT_EQ(h->count, 3);
+  EXPECT_EQ(world_.findObject("Bullet"), nullptr);
+  GameObject* spawned = world_.spawn(h->prefab, {1, 0, 0});
+  ASSERT_NE(spawned, nullptr);
+  EXPECT_EQ(spawned->getComponent<Holder>()->target.get(), spawned->find("Tip"));
+
+  // The same length, other bytes: still a new reading.
+  write("scenes/b.json", R"({"scene": "B", "objects": [{"name": "OnlyInC"}]})");
+  ASSERT_TRUE(world_.loadSceneNow("B"));
+  EXPECT_NE(world_.findObject("OnlyInC"), nullptr);
+  EXPECT_EQ(world_.findObject("OnlyInB"), nullptr);
+  write("scenes/b.json", R"({"scene": "B", "objects": [{"name": "OnlyInB"}, {"name": "Extra"}]})");
+  ASSERT_TRUE(world_.loadSceneNow("B"));
+  EXPECT_NE(world_.findObject("OnlyInB"), nullptr);
+  EXPECT_NE(world_.findObject("Extra"), nullptr);
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(SceneLoading, AFaultyFileIsRefusedAtEveryLoad) {
+  struct Case {
+    const char* why;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"an outline fault", R"({"scene": "B", "objects": [{"name": "OnlyInB"}], "extra": 1})"},
+      {"a fault in an object", R"({"scene": "B", "objects": [{"name": "OnlyInB", "colour": 1}]})"},
+      {"a fault in a component",
+       R"({"scene": "B", "objects": [{"name": "OnlyInB", "components": [{"type": "Holder", "count": "x"}]}]})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    write("scenes/b.json", c.text);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      errors_.clear();
+      EXPECT_FALSE(world_.loadSceneNow("B"));
+      EXPECT_EQ(errors_.size(), 1u);
+      EXPECT_EQ(world_.activeSceneName(), "A");
+      EXPECT_EQ(world_.findObject("OnlyInB"), nullptr);
+    }
+  }
+}
+
 // A scene load saves the store and asks it for another window's progress; its ticks run
 // on real time, so a game frozen at time scale 0 (every start menu, every game over)
 // still gets its writes saved.
