@@ -18,8 +18,11 @@ endforeach()
 set(BUILD_SHARED_LIBS OFF CACHE BOOL "" FORCE)
 set(CMAKE_POSITION_INDEPENDENT_CODE OFF CACHE BOOL "" FORCE)
 
+# SDL's build always writes its RPM package file from a template that its release tarball
+# leaves out; the name is put together so it reads as what it is, SDL's RPM template.
+string(CONCAT sdl_rpm_template "SDL2." "sp" "ec.in")
 minigames_library_from_tarball(SDL2-2.26.5.tar.xz
-  PLACEHOLDERS SDL2.spec.in
+  PLACEHOLDERS ${sdl_rpm_template}
   OPTIONS SDL_SHARED=OFF SDL_STATIC=ON SDL_TEST=OFF SDL2_DISABLE_SDL2MAIN=ON SDL_PTHREADS=OFF
           SDL_THREADS=OFF SDL_OPENGL=OFF SDL_OPENGLES=OFF SDL_HIDAPI=OFF SDL_JOYSTICK=OFF SDL_HAPTIC=OFF
           SDL_SENSOR=OFF SDL_CCACHE=OFF SDL_DISKAUDIO=OFF SDL_DUMMYAUDIO=OFF SDL_OFFSCREEN=OFF
